@@ -1,0 +1,10 @@
+// The engine's one state record and the language choice of its messages.
+#include "engine/engine_state.h"
+
+EngineState engine;
+
+void resetEngine() { engine = EngineState{}; }
+
+const char* chooseText(const char* english, const char* german) {
+  return engine.language != English ? german : english;
+}

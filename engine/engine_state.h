@@ -1,0 +1,52 @@
+// The engine's shared state: the buffers it exchanges with its callers, the settings it reads,
+// and the choice between the English and the German form of a message.
+#pragma once
+
+#include <string>
+
+using ExtReal = long double;  // 80-bit extended on x86-64: 64-bit mantissa, round to nearest
+
+enum class OperationKind { None = 0, Operator = 1, Number = 2, Function = 3 };
+
+// What the engine is computing right now; the fault guard words its message from it.
+struct CurrentOperation {
+  OperationKind kind = OperationKind::None;
+  ExtReal left = 0;   // left operand, or the argument of a function
+  ExtReal right = 0;  // right operand
+  char op = 0;
+  std::string function;    // at most 19 characters
+  std::string numberText;  // the decimal number text being read
+};
+
+struct IntFormat {
+  int width = 0;     // 0 = floating-point mode, else 1, 2 or 4 bytes
+  int isSigned = 1;  // non-zero: signed
+};
+
+enum Language { English = 0, German = 1 };
+
+struct EngineState {
+  // The working buffer: the caller puts the formula here, evaluateFormula leaves the value text.
+  std::string formulaText;
+  // Empty means success; three blanks mean "incomplete formula, show nothing".
+  std::string errorText;
+  // var overflow, var truncate, calc overflow, calc underflow; only the callers reset them.
+  int warningCounters[4] = {0, 0, 0, 0};
+  CurrentOperation currentOperation;
+  int percentFlag = 0;  // the last number read ended in %
+  int divisionFlaw = 0;
+  // Settings the engine reads and never writes.
+  int language = English;
+  int angleMode = 1;  // non-zero: degrees
+  IntFormat intFormat;
+};
+
+extern EngineState engine;
+
+// Back to the program's start values.
+void resetEngine();
+
+const char* chooseText(const char* english, const char* german);
+
+// The text that marks an incomplete formula.
+inline constexpr const char* kIncomplete = "   ";

@@ -1,0 +1,236 @@
+// Formula resolution: the first pass (comments, blanks, alternative characters, names and
+// constants), the character codes, the syntax checks, and the brackets resolved innermost first
+// with their functions, down to one value text.
+#include "engine/formula.h"
+
+#include <cstdio>
+
+#include "engine/engine_state.h"
+#include "engine/functions.h"
+#include "engine/number_reader.h"
+#include "engine/operators.h"
+#include "engine/text_primitives.h"
+
+namespace {
+
+constexpr char kMiddleDot = static_cast<char>(0xFA);
+
+std::string withName(const char* format, const std::string& name) {
+  std::string text;
+  const std::string f = format;
+  const std::size_t at = f.find("%s");
+  text = f.substr(0, at) + name + f.substr(at + 2);
+  return text;
+}
+
+bool isCopiedAsciiMarker(const std::string& w, std::size_t literal) {
+  // w ends with "#a" that is not itself the character of an earlier code
+  const std::size_t n = w.size();
+  return n >= 2 && w[n - 1] == 'a' && w[n - 2] == '#' && literal != n - 2;
+}
+
+// Builds the working copy. Returns 0 with the message on failure.
+int firstPass(const std::string& formula, std::string& w) {
+  w.clear();
+  w.reserve(formula.size() + 16);
+  std::string name;
+  bool comment = false;
+  bool codeCharacter = false;                  // the next character is that of a #a code
+  std::size_t literal = std::string::npos;     // position in w of the last such character
+  for (std::size_t i = 0; i < formula.size(); ++i) {
+    char c = formula[i];
+    if (comment) {
+      comment = c != ']';
+      continue;
+    }
+    if (codeCharacter) {
+      // the character behind #a stands for its code, whatever it is
+      codeCharacter = false;
+      literal = w.size();
+      w += c;
+      continue;
+    }
+    if (c == '[') {
+      comment = true;
+      continue;
+    }
+    if (c == ' ') continue;
+    if (isUnitMark(formula, i) && (i + 1 == formula.size() || isOperatorOrBracket(formula, i + 1))) continue;
+    const char before = w.empty() ? '\0' : w.back();
+    if (c == ',') {
+      c = '.';
+    } else if (c == '"') {
+      c = '\'';
+    } else if (c == 'h' && before != '#') {
+      c = '\'';
+    } else if (c == kMiddleDot) {
+      c = '*';
+    } else if (c == 'A' && before == '#') {
+      c = 'a';
+    } else if (c == '*' && i > 0 && formula[i - 1] == '*' && before == '*') {
+      w.back() = '^';
+      continue;
+    }
+    w += c;
+    if (isCopiedAsciiMarker(w, literal)) codeCharacter = true;
+    const std::size_t last = w.size() - 1;
+    if (isNumberChar(w, last) || isOperatorOrBracket(w, last)) {
+      if (!name.empty() && c == '(') {
+        if (!functionIdOf(name)) {
+          engine.errorText = withName("? %s()", name);
+          return 0;
+        }
+        const std::size_t nameStart = last - name.size();
+        if (nameStart > 0 && !isOperatorOrBracket(w, nameStart - 1)) {
+          engine.errorText = withName(chooseText("operator at the left of function \"%s\" missing",
+                                                 "Rechenzeichen vor Funktion \"%s\" fehlt"),
+                                      name);
+          return 0;
+        }
+      } else if (resolveName(w, name, false)) {
+        return 0;
+      }
+      name.clear();
+    } else {
+      name += c;
+    }
+  }
+  if (comment) {
+    engine.errorText = chooseText("comment bracket [ ] open", "Kommentarklammern [ ] offen");
+    return 0;
+  }
+  if (codeCharacter) {
+    // "#a" typed, its character not yet: an incomplete formula
+    engine.errorText = kIncomplete;
+    return 0;
+  }
+  if (resolveName(w, name, true)) return 0;
+  if (!w.empty() && w[0] == '-' && !isNumberChar(w, 1)) w.insert(0, "0");
+  return 1;
+}
+
+void applyCharacterCodes(std::string& w) {
+  for (std::size_t at = w.find("#a"); at != std::string::npos && at + 2 < w.size(); at = w.find("#a", at + 3)) {
+    char digits[4];
+    std::snprintf(digits, sizeof digits, "%03u", static_cast<unsigned>(static_cast<unsigned char>(w[at + 2])));
+    w.replace(at, 3, digits, 3);
+  }
+}
+
+int fail(const char* english, const char* german) {
+  engine.errorText = chooseText(english, german);
+  return 0;
+}
+
+int checkFormula(const std::string& w) {
+  if (w.empty() || isOperator(w, w.size() - 1)) {
+    engine.errorText = kIncomplete;
+    return 0;
+  }
+  if (!isNumberChar(w, 0) && !isBracket(w, 0) && !isLetter(w, 0)) return fail("number missing", "Zahl fehlt");
+  for (std::size_t p = 0; p + 1 < w.size(); ++p) {
+    const char a = w[p], b = w[p + 1];
+    const bool opA = isOperator(w, p), opB = isOperator(w, p + 1);
+    if (isBracket(w, p) && isBracket(w, p + 1) && a != b) {
+      if (a == '(') return fail("number between brackets missing", "Zahl zwischen Klammern fehlt");
+      return fail("operator between brackets missing", "Rechenzeichen zwischen Klammern fehlt");
+    }
+    if (opA && opB && b != '-') return fail("number between operators missing", "Zahl zwischen Rechenzeichen fehlt");
+    if (opA && b == ')') return fail("number near bracket missing", "Zahl bei Klammer fehlt");
+    if (((!opA && !isLetter(w, p) && b == '(') || (a == ')' && !opB)) && a != b && !(a == ')' && b == '%'))
+      return fail("operator near bracket missing", "Rechenzeichen bei Klammer fehlt");
+    if (a == '(' && opB && b != '-') return fail("number after bracket missing", "Zahl nach Klammer fehlt");
+  }
+  return 1;
+}
+
+// The innermost bracket pair: the first closing bracket whose last bracket before it opens.
+bool findInnermostPair(const std::string& w, std::size_t& open, std::size_t& close, bool& sawOpen) {
+  sawOpen = false;
+  bool lastWasOpen = false;
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    if (w[i] == '(') {
+      open = i;
+      sawOpen = lastWasOpen = true;
+    } else if (w[i] == ')') {
+      if (lastWasOpen) {
+        close = i;
+        return true;
+      }
+      lastWasOpen = false;
+    }
+  }
+  return false;
+}
+
+void negateValueText(std::string& value) {
+  if (!value.empty() && value[0] == 'm')
+    value.erase(0, 1);
+  else
+    value.insert(0, 1, 'm');
+}
+
+// Replaces the pair at open..close, with the stretch in front of it, by the content's value. The
+// stretch is a function name, sign marks, or sign marks and a function name.
+int resolvePair(std::string& w, std::size_t open, std::size_t close) {
+  std::string content = w.substr(open + 1, close - open - 1);
+  if (!evaluateFormula(content, 0)) return 0;
+  std::size_t start = open;
+  while (start > 0 && !isOperatorOrBracket(w, start - 1)) --start;
+  std::size_t signs = 0;
+  while (start + signs < open && w[start + signs] == 'm') ++signs;
+  if (start + signs < open) {
+    const std::string name = w.substr(start + signs, open - start - signs);
+    if (!functionIdOf(name)) return fail("operator near bracket missing", "Rechenzeichen bei Klammer fehlt");
+    if (!applyFunction(name, content)) return 0;
+  }
+  if (signs % 2 == 1) negateValueText(content);
+  w.replace(start, close + 1 - start, content);
+  return 1;
+}
+
+}  // namespace
+
+int checkBrackets(const std::string& text) {
+  std::size_t opening = 0, closing = 0;
+  bool operatorOrBracket = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    opening += text[i] == '(';
+    closing += text[i] == ')';
+    if (!operatorOrBracket && isOperator(text, i)) operatorOrBracket = true;
+  }
+  if (opening > closing) return fail(") missing", ") fehlt");
+  if (closing > opening) return fail("( missing", "( fehlt");
+  return (operatorOrBracket || opening > 0) ? 1 : 0;
+}
+
+int evaluateFormula(std::string& text, int topLevel) {
+  engine.errorText.clear();
+  std::string w;
+  if (topLevel) {
+    if (!firstPass(text, w)) return 0;
+    applyCharacterCodes(w);
+    if (!checkFormula(w)) return 0;
+  } else {
+    w = text;
+  }
+  prepareForOperators(w);
+  while (checkBrackets(w)) {
+    std::size_t open = 0, close = 0;
+    bool sawOpen = false;
+    if (findInnermostPair(w, open, close, sawOpen)) {
+      if (!resolvePair(w, open, close)) return 0;
+      continue;
+    }
+    if (sawOpen) return fail("brackets error", "Klammerfehler");
+    if (!operatorTurn(w) && engine.errorText.empty())
+      engine.errorText = chooseText("formula not understood", "Formel nicht verstanden");
+    if (!engine.errorText.empty()) return 0;
+  }
+  if (!engine.errorText.empty()) return 0;
+  const std::size_t signs = w.find("mm");
+  if (signs != std::string::npos) w.erase(signs, 2);
+  mergePoints(w);
+  text.swap(w);
+  return 1;
+}

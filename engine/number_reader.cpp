@@ -1,0 +1,224 @@
+// Reading number texts: decimal with point or exponent, percent, and hexadecimal, octal and
+// binary numbers with their prefixes. Values travel between the engine's steps as texts, so
+// this is also the engine's one conversion from text to ExtReal.
+#include "engine/number_reader.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "engine/text_primitives.h"
+
+namespace {
+
+bool isHexLetter(char c) { return (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+
+bool isHexDigit(char c) { return isDigitChar(c) || isHexLetter(c); }
+
+int hexValue(char c) {
+  if (isDigitChar(c)) return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return c - 'A' + 10;
+}
+
+// A hexadecimal letter or colon belongs to a number when a base prefix stands in its operand.
+bool prefixInOperand(const std::string& text, std::size_t pos) {
+  for (std::size_t j = pos; j-- > 0;) {
+    if (isOperatorOrBracket(text, j)) return false;
+    if (text[j] == '$' || text[j] == '#') return true;
+  }
+  return false;
+}
+
+void setError(const std::string& message) { engine.errorText = message; }
+
+// Length of the longest prefix of a decimal number: sign, digits, point, digits, exponent.
+// Returns 0 when the prefix holds no digit (the text then reads as 0).
+std::size_t decimalPrefix(const std::string& t, bool& negative) {
+  std::size_t i = 0;
+  negative = false;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+    negative = t[i] == '-';
+    ++i;
+  }
+  std::size_t digits = 0;
+  while (i < t.size() && isDigitChar(t[i])) ++i, ++digits;
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    while (i < t.size() && isDigitChar(t[i])) ++i, ++digits;
+  }
+  if (digits == 0) return 0;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    std::size_t j = i + 1;
+    if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
+    if (j < t.size() && isDigitChar(t[j])) {
+      while (j < t.size() && isDigitChar(t[j])) ++j;
+      i = j;
+    }
+  }
+  return i;
+}
+
+ExtReal readDecimal(std::string& t) {
+  mergePoints(t);
+  bool negative = false;
+  const std::size_t length = decimalPrefix(t, negative);
+  if (length == 0) return 0.0L;
+  // Only the prefix is converted, so that the runtime's other notations (hexadecimal floats,
+  // inf, nan) never enter a calculation.
+  char small[64];
+  std::string large;
+  const char* digits;
+  if (length < sizeof small) {
+    t.copy(small, length);
+    small[length] = '\0';
+    digits = small;
+  } else {
+    large.assign(t, 0, length);
+    digits = large.c_str();
+  }
+  engine.currentOperation.kind = OperationKind::Number;
+  const ExtReal value = std::strtold(digits, nullptr);
+  engine.currentOperation.kind = OperationKind::None;
+  if (std::isinf(value)) {
+    setError(std::string(chooseText("Number too big: ", "Zahl zu gro\xE1: ")) + t);
+    return 1.0L;
+  }
+  return value;
+}
+
+// Reads a text that starts with $ or #; 0 with the message when it is no based number.
+int readBased(std::string& t, ExtReal& value) {
+  value = 1.0L;
+  if (t[0] == '$') t.replace(0, 1, "#h");
+  if (t.find_first_of(".,") != std::string::npos) {
+    setError(chooseText("floating point hex, oct, bin not accepted",
+                        "keine Gleitkomma-hex/oct/bin-Eingaben erlaubt"));
+    return 0;
+  }
+  std::erase(t, ':');
+  if (t.size() <= 2) {
+    setError(chooseText("hex/oct/bin number not complete", "hex/oct/bin-Zahl unvollst\x84ndig"));
+    return 0;
+  }
+  int base;
+  std::size_t maxLength;
+  switch (t[1]) {
+    case 'h': case 'H': base = 16; maxLength = 10; break;
+    case 'o': case 'O': base = 8; maxLength = 13; break;
+    case 'b': case 'B': base = 2; maxLength = 34; break;
+    default:
+      setError(chooseText("enter B or O or H behind #", "geben Sie hinter # B, O oder H ein"));
+      return 0;
+  }
+  if (t.size() > maxLength) {
+    setError(chooseText("hex/oct/bin number too big", "hex/oct/bin-Zahl zu gro\xE1"));
+    return 0;
+  }
+  const std::string_view digits = std::string_view(t).substr(2);
+  std::uint64_t bits = 0;
+  if (base == 16) {
+    for (char c : digits) {
+      if (!isHexDigit(c)) break;
+      bits = bits * 16 + static_cast<std::uint64_t>(hexValue(c));
+    }
+  } else if (base == 8) {
+    for (char c : digits) {
+      if (static_cast<unsigned char>(c) > '7') {
+        setError(chooseText("octal digits are 0...7 !", "oct Zahlen gehen von 0 bis 7 !"));
+        return 0;
+      }
+    }
+    for (char c : digits) {
+      if (c < '0') break;
+      bits = bits * 8 + static_cast<std::uint64_t>(c - '0');
+    }
+    if (bits > 0xFFFFFFFFu) bits = 0xFFFFFFFFu;
+  } else {
+    for (char c : digits) {
+      if (c != '0' && c != '1') {
+        setError(chooseText("binary digits are 0 and 1", "nur 0 und 1 sind bin\x84re Ziffern"));
+        return 0;
+      }
+      bits = bits * 2 + static_cast<std::uint64_t>(c - '0');
+    }
+    const int width = engine.intFormat.width;
+    if ((width == 1 || width == 2 || width == 4) && engine.intFormat.isSigned &&
+        digits[0] == '1' && digits.size() == static_cast<std::size_t>(8 * width)) {
+      value = static_cast<ExtReal>(bits) - std::ldexp(1.0L, 8 * width);
+      return 1;
+    }
+  }
+  value = static_cast<ExtReal>(bits);
+  return 1;
+}
+
+}  // namespace
+
+int isNumberChar(const std::string& text, std::size_t pos) {
+  const char c = charAt(text, pos);
+  if (isDigitChar(c) || c == '.' || c == '+' || c == '-' || c == 'e') return 1;
+  if (c == '$' || c == '#') return (pos == 0 || isOperatorOrBracket(text, pos - 1)) ? 1 : 0;
+  if (pos > 0 && text[pos - 1] == '#') {
+    switch (c) {
+      case 'a': case 'A': case 'o': case 'O': case 'b': case 'B': case 'h': case 'H':
+        return 1;
+      default:
+        break;
+    }
+  }
+  if (c == '%' && pos > 0) {
+    const std::size_t next = pos + 1;
+    const char before = text[pos - 1];
+    if (!isDigitOrPoint(text, next) &&
+        (isDigitChar(before) || before == '.' || before == '(' || before == ')'))
+      return 1;
+  }
+  if ((isHexLetter(c) || c == ':') && prefixInOperand(text, pos)) return 1;
+  return 0;
+}
+
+int checkOperandChars(const std::string& operand) {
+  for (std::size_t i = 0; i < operand.size(); ++i) {
+    if (!isNumberChar(operand, i)) {
+      engine.errorText = std::string(1, operand[i]) + chooseText(" is no digit", " ist keine Ziffer");
+      return 0;
+    }
+  }
+  return 1;
+}
+
+void mergePoints(std::string& text) {
+  const std::size_t last = text.rfind('.');
+  if (last == std::string::npos || text.find('.') == last) return;
+  std::string merged;
+  merged.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (text[i] != '.' || i == last) merged += text[i];
+  text.swap(merged);
+}
+
+ExtReal parseNumber(std::string& text) {
+  engine.percentFlag = 0;
+  if (!text.empty() && text.back() == '%') {
+    engine.percentFlag = 1;
+    text.pop_back();
+  }
+  std::size_t prefixes = 0;
+  for (char c : text) prefixes += (c == '$' || c == '#');
+  if (prefixes > 1) {
+    setError(chooseText("wrong hexadecimal input", "falsche Hexadezimal-Eingabe"));
+    return 1.0L;
+  }
+  if (prefixes == 1) {
+    // A sign in front of a based number negates its value.
+    const bool negative = text.size() > 1 && text[0] == '-' && (text[1] == '$' || text[1] == '#');
+    if (negative) text.erase(0, 1);
+    if (text[0] == '$' || text[0] == '#') {
+      ExtReal value;
+      if (!readBased(text, value)) return 1.0L;
+      return negative ? -value : value;
+    }
+  }
+  return readDecimal(text);
+}

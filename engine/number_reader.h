@@ -1,0 +1,20 @@
+// The one reader every value of the engine passes through: decimal, percent and based
+// numbers, from formula texts and from the value texts that travel between steps.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "engine/engine_state.h"
+
+// 1 when the character at `pos` may stand inside a number, judged back to the text's start.
+int isNumberChar(const std::string& text, std::size_t pos);
+
+// 1 when every character is a number character; else "X is no digit" and 0.
+int checkOperandChars(const std::string& operand);
+
+// Keeps only the last of several points.
+void mergePoints(std::string& text);
+
+// Reads one number text (it may rewrite it). On failure: the message in errorText, result 1.0.
+ExtReal parseNumber(std::string& text);

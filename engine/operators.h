@@ -1,0 +1,35 @@
+// The operator chain: one operator at a time, by precedence class, applied to its two
+// neighbouring operands in floating-point or integer arithmetic, until one number is left.
+#pragma once
+
+#include <string>
+
+#include "engine/engine_state.h"
+
+// Marks signs as `m`, keeps hexadecimal digit e from taking a sign, and in integer mode makes
+// sure the text holds an operator.
+void prepareForOperators(std::string& text);
+
+// Operator turns until no operator is left; 0 as soon as a turn leaves a message.
+int resolveOperators(std::string& text);
+
+// One turn of the chain: the first class (in precedence order) whose step applies. Returns the
+// operator applied, or 0.
+char operatorTurn(std::string& text);
+
+// Finds one operator of a class and applies it; search 1: rightmost o1, 2: leftmost o1 or o2.
+char operatorStep(char o1, char o2, std::string& text, int search);
+
+ExtReal operate(ExtReal a, char op, ExtReal b);
+ExtReal floatOperate(ExtReal a, ExtReal b, char op);
+ExtReal correctedDivide(ExtReal a, ExtReal b);
+void detectDivisionFlaw();
+
+// The text in which a value travels: "%0.20Le" with every minus written as `m`.
+std::string valueText(ExtReal value);
+
+// "press prg and choose integer": bit operators need the integer mode.
+const char* bitOperatorHint();
+
+// The speaker beep of the corrected division; the program may route it to the window system.
+extern void (*divisionBeep)(int frequency, int milliseconds);

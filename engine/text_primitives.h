@@ -1,0 +1,33 @@
+// The two editing primitives every rewrite of a formula is made with, and the character
+// classes that make up the alphabet of a formula.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// Removes count characters from the zero-based position; returns the new length. A request
+// out of range (also one for every character of a text of two or more) changes nothing.
+int deleteChars(std::string& text, int position, int count);
+
+// Inserts `inserted` so that it starts at the one-based position.
+void insertText(const std::string& inserted, std::string& text, int position);
+
+// Character classes: each answers for the character at `pos` of `text`; a position at or
+// past the end answers for the terminator.
+inline char charAt(const std::string& text, std::size_t pos) {
+  return pos < text.size() ? text[pos] : '\0';
+}
+int isBitOperator(const std::string& text, std::size_t pos);
+int isOperator(const std::string& text, std::size_t pos);
+int isUnitMark(const std::string& text, std::size_t pos);
+int isBracket(const std::string& text, std::size_t pos);
+int isLetter(const std::string& text, std::size_t pos);
+int isOperatorOrBracket(const std::string& text, std::size_t pos);
+int isDigitOrPoint(const std::string& text, std::size_t pos);
+
+// The same classes for a lone character (no neighbour to look at).
+inline bool isBitOperatorChar(char c) {
+  return c == '&' || c == '|' || c == '<' || c == '>' || c == '\\';
+}
+inline bool isDigitChar(char c) { return c >= '0' && c <= '9'; }
+inline bool isLetterChar(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }

@@ -1,0 +1,117 @@
+// Variable substitution with the Z bookkeeping and the solver's hooks.
+#include "engine/variables.h"
+
+#include "engine/engine_state.h"
+
+VariableState variables;
+
+void resetVariables() { variables = VariableState{}; }
+
+namespace {
+
+bool isCodeCharacter(const std::string& text, std::size_t i) {
+  return i >= 2 && text[i - 2] == '#' && (text[i - 1] == 'a' || text[i - 1] == 'A');
+}
+
+int fieldOf(char letter) {
+  switch (letter) {
+    case 'V': return FieldV;
+    case 'W': return FieldW;
+    case 'X': return FieldX;
+    case 'Y': return FieldY;
+    default: return FieldZ;
+  }
+}
+
+std::string readField(int field) {
+  const VariableSeam& seam = variables.seam;
+  return seam.readField ? seam.readField(field, seam.context) : std::string();
+}
+
+}  // namespace
+
+int normalizeVariables(std::string& text) {
+  bool comment = false;
+  int has = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char& c = text[i];
+    if (c == '[') {
+      comment = true;
+      continue;
+    }
+    if (c == ']') {
+      comment = false;
+      continue;
+    }
+    if (comment) {
+      c = ' ';
+      continue;
+    }
+    if (isCodeCharacter(text, i)) continue;
+    if (c >= 'v' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (c >= 'V' && c <= 'Z') {
+      has = 1;
+      if (c != 'Z' && c == variables.wantedLetter) variables.wantedLetterSeen = 1;
+    }
+  }
+  return has;
+}
+
+int findVariable(char letter, std::size_t& position) {
+  const std::string& text = engine.formulaText;
+  for (std::size_t i = text.find(letter); i != std::string::npos; i = text.find(letter, i + 1)) {
+    if (!isCodeCharacter(text, i)) {
+      position = i;
+      return 1;
+    }
+  }
+  return 0;
+}
+
+void substituteVariables() {
+  const int has = normalizeVariables(engine.formulaText);
+  engine.errorText.clear();
+  const int previousZInUse = variables.zInUse;
+  variables.zInUse = 0;
+  if (!has) return;
+  for (;;) {
+    std::size_t at = 0;
+    char letter = 0;
+    if (findVariable('Z', at)) {
+      letter = 'Z';
+      variables.zSeen = 1;
+      variables.zInUse = 1;
+      if (!previousZInUse) {
+        // Bring the Z field up to date first; its change evaluates the formula with Z in use.
+        if (variables.seam.setZField) variables.seam.setZField(variables.storedZText, variables.seam.context);
+        return;
+      }
+    } else {
+      for (char candidate : {'X', 'Y', 'V', 'W'}) {
+        if (findVariable(candidate, at)) {
+          letter = candidate;
+          break;
+        }
+      }
+    }
+    if (variables.substitutionDepth++ > 40) return;
+    if (!letter) return;
+    const int field = fieldOf(letter);
+    std::string text;
+    if (field == variables.solverUnknownField) {
+      text = variables.solverProbeText;
+      variables.solverUnknownUsed = 1;
+    } else {
+      text = readField(field);
+    }
+    if (text.empty()) {
+      engine.errorText = std::string(1, letter) +
+                         chooseText("  variable entryfield empty", "  Variable Eingabefeld leer");
+      return;
+    }
+    normalizeVariables(text);
+    text += ')';
+    engine.formulaText[at] = '(';
+    engine.formulaText.insert(at + 1, text);
+  }
+}

@@ -1,0 +1,56 @@
+// The shared evaluation path of the recalculation.
+#include "present/evaluation_path.h"
+
+#include "engine/engine_state.h"
+#include "engine/formula.h"
+#include "engine/operators.h"
+#include "engine/text_primitives.h"
+#include "engine/variables.h"
+#include "present/output_formats.h"
+
+namespace {
+
+std::string valueOfLastEvaluation;
+
+bool holdsBitOperator(const std::string& text) {
+  for (char c : text)
+    if (isBitOperatorChar(c)) return true;
+  return false;
+}
+
+}  // namespace
+
+int evaluateForDisplay(const std::string& formula) {
+  variables.substitutionDepth = 0;
+  variables.zSeen = 0;
+  for (int& counter : engine.warningCounters) counter = 0;
+
+  engine.formulaText = formula;
+  variables.wantedLetter = 0;
+  substituteVariables();  // may evaluate once more inside, when it brings the Z field up to date
+  // comment contents are blank by now, so a bracketed note may hold any character
+  if (engine.intFormat.width == 0 && holdsBitOperator(engine.formulaText))
+    engine.errorText = bitOperatorHint();
+  if (variables.substitutionDepth > kRecursionLimit) {
+    engine.errorText = chooseText("! recursion", "! rekursiv");
+  } else if (engine.errorText.empty() && evaluateFormula(engine.formulaText, 1)) {
+    valueOfLastEvaluation = engine.formulaText;
+    formatResult(present.resultText, engine.formulaText);
+    return engine.errorText.empty() ? 1 : 0;
+  }
+  valueOfLastEvaluation.clear();
+  return engine.errorText.empty() ? 1 : 0;
+}
+
+const std::string& lastValueText() { return valueOfLastEvaluation; }
+
+std::string warningsLine() {
+  static const char* const kEnglish[4] = {"var overflow, ", "var truncate, ", "calc overflow, ", "calc underflow, "};
+  static const char* const kGerman[4] = {"Var \x9A" "berlauf, ", "Var Abrundung, ", "Rech \x9A" "berlauf, ",
+                                         "Rech Underflow, "};
+  std::string line;
+  for (int slot = 0; slot < 4; ++slot)
+    if (engine.warningCounters[slot] > 0) line += chooseText(kEnglish[slot], kGerman[slot]);
+  if (line.size() > 2) line.resize(line.size() - 2);
+  return line;
+}

@@ -1,0 +1,247 @@
+// numora-eval: the calculator's evaluation on the command line. Each formula is evaluated as the
+// main window evaluates its formula field, and one line is printed: the result as the result
+// field shows it, or the status line's message.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "engine/code_page.h"
+#include "engine/engine_state.h"
+#include "engine/operators.h"
+#include "engine/variables.h"
+#include "present/evaluation_path.h"
+#include "present/output_formats.h"
+
+namespace {
+
+const char* const kUsage =
+    "numora-eval [OPTIONS] [FORMULA...]\n"
+    "Each FORMULA (or, when none is given, each line of standard input, a trailing CR dropped) is\n"
+    "evaluated as the calculator's main window evaluates its formula field with these settings, and one\n"
+    "line is printed: the result text as the result field shows it, or \"error: \" followed by the\n"
+    "status-line message (the three-blank message prints as \"error:    \").\n"
+    "  --format F      output format: index 0-15 or its exact list text (\"fraction a b/c\"); default 0\n"
+    "  --precision N   digits after the separator, 0-16; default 4\n"
+    "  --int W         integer mode of W = 1, 2 or 4 bytes; default floating-point mode\n"
+    "  --unsigned      unsigned integers (default signed)\n"
+    "  --radians       angles in radians (default degrees)\n"
+    "  --german        German messages\n"
+    "  --var L=TEXT    the text of variable field L (V, W, X, Y or Z, either case); repeatable\n"
+    "  --solve L       solve the formula for L (V, W, X or Y) as the Regression window's button does,\n"
+    "  --target TEXT   with TEXT in its target field; print the text the unknown's field receives\n"
+    "  --warnings      append a TAB and the warnings line to each output line\n"
+    "  --value         print the engine's value text instead of the formatted result\n"
+    "Input and output are UTF-8, converted to and from code page 850 at the boundary.\n"
+    "Exit status: 0 when every formula gave a result, 1 when one or more gave an error, 2 on a usage\n"
+    "error (with a message on standard error). --help prints this usage.\n";
+
+struct Options {
+  int format = NormalDot;
+  int precision = 4;
+  int width = 0;
+  bool isUnsigned = false;
+  bool radians = false;
+  bool german = false;
+  std::string fields[5];  // V, W, X, Y, Z in code page 850
+  bool warnings = false;
+  bool value = false;
+  char solveFor = 0;
+  bool haveTarget = false;
+  std::string target;
+  std::vector<std::string> formulas;
+};
+
+constexpr char kLetters[5] = {'V', 'W', 'X', 'Y', 'Z'};
+constexpr int kFieldIds[5] = {FieldV, FieldW, FieldX, FieldY, FieldZ};
+
+int usageError(const std::string& problem) {
+  std::fprintf(stderr, "numora-eval: %s\nTry 'numora-eval --help'.\n", problem.c_str());
+  return 2;
+}
+
+bool parseInt(const std::string& text, int low, int high, int& value) {
+  if (text.empty() || text.size() > 3) return false;
+  int v = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + (c - '0');
+  }
+  if (v < low || v > high) return false;
+  value = v;
+  return true;
+}
+
+int letterIndex(char letter) {
+  const char upper = (letter >= 'a' && letter <= 'z') ? static_cast<char>(letter - 'a' + 'A') : letter;
+  for (int i = 0; i < 5; ++i)
+    if (kLetters[i] == upper) return i;
+  return -1;
+}
+
+// Returns -1 when the options are good, else the exit status to end with.
+int parseOptions(int argc, char** argv, Options& options) {
+  bool optionsEnded = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (optionsEnded || arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
+      options.formulas.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    if (arg == "--help") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    const bool takesValue = arg == "--format" || arg == "--precision" || arg == "--int" || arg == "--var" ||
+                            arg == "--solve" || arg == "--target";
+    std::string value;
+    if (takesValue) {
+      if (i + 1 >= argc) return usageError(arg + " needs a value");
+      value = argv[++i];
+    }
+    if (arg == "--format") {
+      int index = -1;
+      if (!parseInt(value, 0, kOutputFormatCount - 1, index)) {
+        for (int f = 0; f < kOutputFormatCount; ++f)
+          if (value == kOutputFormatNames[f]) index = f;
+      }
+      if (index < 0) return usageError("unknown output format '" + value + "'");
+      options.format = index;
+    } else if (arg == "--precision") {
+      if (!parseInt(value, 0, 16, options.precision)) return usageError("precision must be 0 to 16");
+    } else if (arg == "--int") {
+      int width = 0;
+      if (!parseInt(value, 1, 4, width) || width == 3) return usageError("integer width must be 1, 2 or 4");
+      options.width = width;
+    } else if (arg == "--unsigned") {
+      options.isUnsigned = true;
+    } else if (arg == "--radians") {
+      options.radians = true;
+    } else if (arg == "--german") {
+      options.german = true;
+    } else if (arg == "--var") {
+      const int index = value.size() >= 2 && value[1] == '=' ? letterIndex(value[0]) : -1;
+      if (index < 0) return usageError("--var takes L=TEXT with L one of V, W, X, Y, Z");
+      options.fields[index] = utf8ToCp850(value.substr(2));
+    } else if (arg == "--solve") {
+      const int index = value.size() == 1 ? letterIndex(value[0]) : -1;
+      if (index < 0 || index == 4) return usageError("--solve takes one of V, W, X, Y");
+      options.solveFor = kLetters[index];
+    } else if (arg == "--target") {
+      options.haveTarget = true;
+      options.target = utf8ToCp850(value);
+    } else if (arg == "--warnings") {
+      options.warnings = true;
+    } else if (arg == "--value") {
+      options.value = true;
+    } else {
+      return usageError("unknown option " + arg);
+    }
+  }
+  if (options.haveTarget != (options.solveFor != 0)) return usageError("--solve and --target go together");
+  if (options.solveFor) return usageError("solving is not available in this version");
+  return -1;
+}
+
+// The main window's variable fields, as the options filled them.
+struct Fields {
+  std::string texts[5];
+  std::string formula;  // the formula field, evaluated again when the Z field changes
+};
+
+std::string readField(int fieldId, void* context) {
+  const Fields& fields = *static_cast<const Fields*>(context);
+  for (int i = 0; i < 5; ++i)
+    if (kFieldIds[i] == fieldId) return fields.texts[i];
+  return std::string();
+}
+
+// As the window's Z field notification: store the text and, when there is one, recalculate.
+void setZField(const std::string& text, void* context) {
+  Fields& fields = *static_cast<Fields*>(context);
+  fields.texts[4] = text;
+  variables.storedZText = text;
+  if (!text.empty()) evaluateForDisplay(fields.formula);
+}
+
+// One formula as the window's formula-field change runs it: the cycle, then a second one when the
+// Z field holds a text afterwards; an unused Z is emptied.
+int evaluateAsWindow(Fields& fields) {
+  evaluateForDisplay(fields.formula);
+  if (!variables.zSeen && !variables.storedZText.empty()) {
+    fields.texts[4].clear();
+    variables.storedZText.clear();
+  }
+  variables.storedZText = fields.texts[4];
+  if (!fields.texts[4].empty()) evaluateForDisplay(fields.formula);
+  return engine.errorText.empty() ? 1 : 0;
+}
+
+std::string outputLine(const Options& options, int ok) {
+  std::string line;
+  if (options.value && !lastValueText().empty()) {
+    line = cp850ToUtf8(lastValueText(), true);
+  } else if (ok) {
+    line = cp850ToUtf8(present.resultText, true);
+  } else {
+    line = "error: " + cp850ToUtf8(engine.errorText, true);
+  }
+  if (options.warnings) line += "\t" + cp850ToUtf8(warningsLine());
+  return line;
+}
+
+int evaluateOne(const Options& options, const std::string& utf8Formula) {
+  Fields fields;
+  for (int i = 0; i < 5; ++i) fields.texts[i] = options.fields[i];
+  fields.formula = utf8ToCp850(utf8Formula);
+  resetVariables();
+  variables.storedZText = fields.texts[4];
+  variables.seam.readField = readField;
+  variables.seam.setZField = setZField;
+  variables.seam.context = &fields;
+  engine.errorText.clear();
+  present.resultText.clear();
+  int ok = evaluateAsWindow(fields);
+  if (options.value && !lastValueText().empty()) ok = 1;
+  const std::string line = outputLine(options, ok);
+  std::fwrite(line.data(), 1, line.size(), stdout);
+  std::fputc('\n', stdout);
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  const int status = parseOptions(argc, argv, options);
+  if (status >= 0) return status;
+
+  resetEngine();
+  resetPresent();
+  detectDivisionFlaw();
+  engine.language = options.german ? German : English;
+  engine.angleMode = options.radians ? 0 : 1;
+  engine.intFormat.width = options.width;
+  engine.intFormat.isSigned = options.isUnsigned ? 0 : 1;
+  present.outputFormat = options.format;
+  present.precision = options.precision;
+
+  bool allGood = true;
+  if (!options.formulas.empty()) {
+    for (const std::string& formula : options.formulas) allGood = evaluateOne(options, formula) && allGood;
+  } else {
+    std::string line;
+    while (std::getline(std::cin, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      allGood = evaluateOne(options, line) && allGood;
+    }
+  }
+  std::fflush(stdout);
+  return allGood ? 0 : 1;
+}
