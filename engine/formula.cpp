@@ -223,9 +223,9 @@ int evaluateFormula(std::string& text, int topLevel) {
       continue;
     }
     if (sawOpen) return fail("brackets error", "Klammerfehler");
-    if (!operatorTurn(w) && engine.errorText.empty())
-      engine.errorText = chooseText("formula not understood", "Formel nicht verstanden");
-    if (!engine.errorText.empty()) return 0;
+    // No bracket is left: the operator turns run to the end.
+    if (!resolveOperators(w)) return 0;
+    break;
   }
   if (!engine.errorText.empty()) return 0;
   const std::size_t signs = w.find("mm");

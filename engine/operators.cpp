@@ -220,15 +220,34 @@ void prepareForOperators(std::string& text) {
   if (engine.intFormat.width != 0 && !containsOperator(text)) text += "+0";
 }
 
-char operatorTurn(std::string& text) {
-  for (const OperatorClass& cls : kClasses)
-    if (char applied = operatorStep(cls.first, cls.second, text, cls.search)) return applied;
-  return 0;
-}
-
 int resolveOperators(std::string& text) {
-  while (containsOperator(text)) {
-    if (!operatorTurn(text) && engine.errorText.empty())
+  // Each step replaces one operator and its operands by a value text, which holds no operator,
+  // so the operators of each class only need counting once; a turn then goes straight to the
+  // classes that still have one instead of searching the text for every class.
+  constexpr int kClassCount = sizeof kClasses / sizeof kClasses[0];
+  int counts[kClassCount] = {};
+  int total = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!isOperator(text, i)) continue;
+    for (int k = 0; k < kClassCount; ++k) {
+      if (text[i] == kClasses[k].first || text[i] == kClasses[k].second) {
+        ++counts[k];
+        ++total;
+        break;
+      }
+    }
+  }
+  while (total > 0) {
+    bool applied = false;
+    for (int k = 0; k < kClassCount && !applied; ++k) {
+      if (counts[k] == 0) continue;
+      if (operatorStep(kClasses[k].first, kClasses[k].second, text, kClasses[k].search)) {
+        --counts[k];
+        --total;
+        applied = true;
+      }
+    }
+    if (!applied && engine.errorText.empty())
       engine.errorText = chooseText("formula not understood", "Formel nicht verstanden");
     if (!engine.errorText.empty()) return 0;
   }

@@ -13,10 +13,6 @@ void prepareForOperators(std::string& text);
 // Operator turns until no operator is left; 0 as soon as a turn leaves a message.
 int resolveOperators(std::string& text);
 
-// One turn of the chain: the first class (in precedence order) whose step applies. Returns the
-// operator applied, or 0.
-char operatorTurn(std::string& text);
-
 // Finds one operator of a class and applies it; search 1: rightmost o1, 2: leftmost o1 or o2.
 char operatorStep(char o1, char o2, std::string& text, int search);
 

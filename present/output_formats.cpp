@@ -137,8 +137,7 @@ bool writeWithUnitWord(std::string& text, ExtReal value, int format) {
     word = " Mio.";
   }
   text = numberPattern(shown, false);
-  // At precision 0 there is no decimal point, and the point of the unit word must stay.
-  if (shownPrecision() > 0) toDecimalComma(text);
+  toDecimalComma(text);  // before the unit word, whose point stays
   text += word;
   return true;
 }
@@ -185,7 +184,7 @@ bool writeBinary(std::string& text, ExtReal value, int) {
     if (bit % 4 == 0) digits += ' ';
   }
   // Cut by size. A negative value shows the whole width of its integer (32 digits in
-  // floating-point mode): cut like a small positive one, −200 in a signed 2-byte format would
+  // floating-point mode): cut like a small positive one, -200 in a signed 2-byte format would
   // show only its low byte, which reads back as a different number.
   int shownDigits = 32;
   if (value < 0) shownDigits = integerBits() > 0 ? integerBits() : 32;
@@ -268,8 +267,8 @@ const FormatRow kFormats[kOutputFormatCount] = {
     {writeTime, FormulaForm::ValueAgain, ""},          // MinutesToHourMinSec
 };
 
-// « 2 3/4» becomes « 2+3/4». A negative one, «-2 3/4», stands for −(2 + 3/4): joined with
-// "+" it would read back as −2 + 3/4, so its blanks become "-" instead («-2-3/4»).
+// " 2 3/4" becomes " 2+3/4". A negative one, "-2 3/4", stands for -(2 + 3/4): joined with
+// "+" it would read back as -2 + 3/4, so its blanks become "-" instead ("-2-3/4").
 std::string mixedFractionFormula(const std::string& shown) {
   std::string formula = shown;
   const char joint = !formula.empty() && formula[0] == '-' ? '-' : '+';
@@ -279,8 +278,8 @@ std::string mixedFractionFormula(const std::string& shown) {
   return formula;
 }
 
-// «2h45'00"» becomes «2'45"00»: hours and minutes in the minute/second notation, the
-// seconds behind the double quote as its decimals.
+// 2h45'00" becomes 2'45"00, which the engine reads as 2 + (45 + 00/60)/60: the double quote
+// counts as one more sexagesimal step.
 std::string hourMinSecFormula(const std::string& shown) {
   std::string formula;
   for (char c : shown) {

@@ -1,6 +1,10 @@
 // The formula form of the shown result, for every format.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "engine/formula.h"
+#include "engine/number_reader.h"
 #include "present_fixture.h"
 
 namespace {
@@ -48,6 +52,40 @@ TEST_F(ResultAsFormula, EveryFormat) {
     ASSERT_EQ(engine.errorText, "");
     EXPECT_TRUE(resultAsFormula());
     EXPECT_EQ(present.resultFormulaText, c.formula);
+  }
+}
+
+struct ReadBackCase {
+  const char* value;
+  int format;
+  int precision;
+  ExtReal readBack;
+};
+const ReadBackCase kReadBackCases[] = {
+    {"2.75", NormalComma, 4, 2.75L},       {"2.75", ThousandComma, 4, 2.75L},
+    {"2.75", MioBio, 4, 2.75L},            {"2.75", Scientific, 4, 2.75L},
+    {"2.75", FractionMixed, 4, 2.75L},     {"2.75", FractionPlain, 4, 2.75L},
+    {"2.75", MinSec, 4, 2.75L},            {"2.75", HourMinSec, 4, 2.75L},
+    {"165", MinutesToHourMinSec, 4, 165},  {"m2.75", FractionMixed, 4, -2.75L},
+    {"m2.75", FractionPlain, 4, -2.75L},   {"m2.75", MinSec, 4, -2.75L},
+    {"m2.75", HourMinSec, 4, -2.75L},      {"m1234567.891", ThousandDot, 2, -1234567.89L},
+    {"2.5e13", MioMrd, 2, 2.5e13L},        {"255", Hexadecimal, 4, 255},
+    {"65", Ascii, 4, 65},                  {"300", Binary, 4, 300},
+    {"255", Octal, 4, 255},
+};
+
+// The formula form exists to be calculated with: the engine must read back the shown value.
+TEST_F(ResultAsFormula, EngineReadsBackTheShownValue) {
+  for (const ReadBackCase& c : kReadBackCases) {
+    SCOPED_TRACE(std::string(c.value) + " in " + kOutputFormatNames[c.format]);
+    show(c.value, c.format, c.precision);
+    ASSERT_TRUE(resultAsFormula());
+    std::string formula = present.resultFormulaText;
+    ASSERT_EQ(evaluateFormula(formula, 1), 1) << present.resultFormulaText << ": " << engine.errorText;
+    std::replace(formula.begin(), formula.end(), 'm', '-');
+    EXPECT_NEAR(static_cast<double>(parseNumber(formula)), static_cast<double>(c.readBack),
+                1e-9 * std::fabs(static_cast<double>(c.readBack)))
+        << present.resultFormulaText;
   }
 }
 

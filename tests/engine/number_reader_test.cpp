@@ -1,0 +1,113 @@
+#include <cmath>
+
+#include "engine/number_reader.h"
+#include "engine_fixture.h"
+
+namespace {
+
+struct ReadCase {
+  const char* text;
+  long double value;
+};
+
+class NumberReader : public EngineTest {};
+
+}  // namespace
+
+TEST_F(NumberReader, ReadsEveryNotation) {
+  const ReadCase cases[] = {
+      {"#hff", 255},        {"#HFF", 255},       {"$ff", 255},           {"#hff:ff", 65535},
+      {"#hffffffff", 4294967295.0L}, {"#o777", 511}, {"#o77777777777", 4294967295.0L},
+      {"#b101", 5},         {"1.234.5", 1234.5}, {"25%", 25},            {"1e-5000", 0},
+      {"", 0},              {"-", 0},            {".", 0},               {"2.5e-3", 0.0025L},
+      {"12abc", 12},        {"-$ff", -255},      {"-#b101", -5},         {"#hfg", 15},
+  };
+  for (const ReadCase& c : cases) {
+    std::string t = c.text;
+    engine.errorText.clear();
+    EXPECT_EQ(parseNumber(t), c.value) << c.text;
+    EXPECT_EQ(engine.errorText, "") << c.text;
+  }
+  std::string t = "25%";
+  parseNumber(t);
+  EXPECT_EQ(engine.percentFlag, 1);
+  t = "";
+  parseNumber(t);
+  EXPECT_EQ(engine.percentFlag, 0);
+}
+
+TEST_F(NumberReader, RefusesMalformedNumbersWithTheirMessages) {
+  const Case cases[] = {
+      {"#h", "hex/oct/bin number not complete"},
+      {"#b", "hex/oct/bin number not complete"},
+      {"#h123456789", "hex/oct/bin number too big"},
+      {"#b111111111111111111111111111111111", "hex/oct/bin number too big"},
+      {"#o8", "octal digits are 0...7 !"},
+      {"#b102", "binary digits are 0 and 1"},
+      {"#h1.5", "floating point hex, oct, bin not accepted"},
+      {"#x12", "enter B or O or H behind #"},
+      {"#h1#", "wrong hexadecimal input"},
+      {"#h#h1", "wrong hexadecimal input"},
+      {"1e5000", "Number too big: 1e5000"},
+  };
+  for (const Case& c : cases) {
+    std::string t = c.formula;
+    engine.errorText.clear();
+    EXPECT_EQ(parseNumber(t), 1.0L) << c.formula;
+    EXPECT_EQ(engine.errorText, c.expected) << c.formula;
+  }
+  engine.language = German;
+  std::string t = "#b2";
+  parseNumber(t);
+  EXPECT_EQ(engine.errorText, "nur 0 und 1 sind bin\x84re Ziffern");
+}
+
+TEST_F(NumberReader, SignedBinaryOfTheFullWidthIsTwosComplement) {
+  struct Row { int width; bool isSigned; const char* text; long double value; };
+  const Row rows[] = {
+      {1, true, "#b10000000", -128}, {1, true, "#b1000000", 64},  {2, true, "#b10000000", 128},
+      {1, false, "#b10000000", 128}, {0, true, "#b10000000", 128},
+      {4, true, "#b11111111111111111111111111111111", -1},
+      {1, true, "#h80", 128},  // hexadecimal and octal are never negative
+  };
+  for (const Row& r : rows) {
+    integerMode(r.width, r.isSigned);
+    std::string t = r.text;
+    EXPECT_EQ(parseNumber(t), r.value) << r.width << r.isSigned << r.text;
+  }
+}
+
+TEST_F(NumberReader, OnlyDecimalNotationReachesTheConversion) {
+  // the runtime's own notations must not sneak in through the formatter's input
+  for (const char* text : {"0x1p4", "inf", "nan", "infinity"}) {
+    std::string t = text;
+    const long double v = parseNumber(t);
+    EXPECT_TRUE(std::isfinite(v)) << text;
+    EXPECT_EQ(v, 0) << text;
+  }
+  std::string t = "-0";
+  EXPECT_TRUE(std::signbit(parseNumber(t)));
+}
+
+TEST_F(NumberReader, NumberCharactersDependOnTheirOperand) {
+  const std::string hex = "#hab+ab";
+  EXPECT_TRUE(isNumberChar(hex, 2));
+  EXPECT_TRUE(isNumberChar(hex, 3));
+  EXPECT_FALSE(isNumberChar(hex, 5));
+  EXPECT_FALSE(isNumberChar(hex, 6));
+  EXPECT_TRUE(isNumberChar("2%", 1));
+  EXPECT_FALSE(isNumberChar("2%3", 1));
+  EXPECT_FALSE(isNumberChar("2#h5", 1));
+  EXPECT_EQ(checkOperandChars("12%3"), 0);
+  EXPECT_EQ(engine.errorText, "% is no digit");
+  EXPECT_EQ(checkOperandChars(""), 1);
+}
+
+TEST_F(NumberReader, MergePointsKeepsTheLast) {
+  std::string t = "1.234.567.89";
+  mergePoints(t);
+  EXPECT_EQ(t, "1234567.89");
+  t = "1.5";
+  mergePoints(t);
+  EXPECT_EQ(t, "1.5");
+}
