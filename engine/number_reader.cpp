@@ -34,13 +34,9 @@ void setError(const std::string& message) { engine.errorText = message; }
 
 // Length of the longest prefix of a decimal number: sign, digits, point, digits, exponent.
 // Returns 0 when the prefix holds no digit (the text then reads as 0).
-std::size_t decimalPrefix(const std::string& t, bool& negative) {
+std::size_t decimalPrefix(const std::string& t) {
   std::size_t i = 0;
-  negative = false;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
-    negative = t[i] == '-';
-    ++i;
-  }
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
   std::size_t digits = 0;
   while (i < t.size() && isDigitChar(t[i])) ++i, ++digits;
   if (i < t.size() && t[i] == '.') {
@@ -61,24 +57,8 @@ std::size_t decimalPrefix(const std::string& t, bool& negative) {
 
 ExtReal readDecimal(std::string& t) {
   mergePoints(t);
-  bool negative = false;
-  const std::size_t length = decimalPrefix(t, negative);
-  if (length == 0) return 0.0L;
-  // Only the prefix is converted, so that the runtime's other notations (hexadecimal floats,
-  // inf, nan) never enter a calculation.
-  char small[64];
-  std::string large;
-  const char* digits;
-  if (length < sizeof small) {
-    t.copy(small, length);
-    small[length] = '\0';
-    digits = small;
-  } else {
-    large.assign(t, 0, length);
-    digits = large.c_str();
-  }
   engine.currentOperation.kind = OperationKind::Number;
-  const ExtReal value = std::strtold(digits, nullptr);
+  const ExtReal value = leadingDecimal(t);
   engine.currentOperation.kind = OperationKind::None;
   if (std::isinf(value)) {
     setError(std::string(chooseText("Number too big: ", "Zahl zu gro\xE1: ")) + t);
@@ -154,6 +134,25 @@ int readBased(std::string& t, ExtReal& value) {
 }
 
 }  // namespace
+
+ExtReal leadingDecimal(const std::string& t) {
+  const std::size_t length = decimalPrefix(t);
+  if (length == 0) return 0.0L;
+  // Only the prefix is converted, so that the runtime's other notations (hexadecimal floats,
+  // inf, nan) never enter a calculation.
+  char small[64];
+  std::string large;
+  const char* digits;
+  if (length < sizeof small) {
+    t.copy(small, length);
+    small[length] = '\0';
+    digits = small;
+  } else {
+    large.assign(t, 0, length);
+    digits = large.c_str();
+  }
+  return std::strtold(digits, nullptr);
+}
 
 int isNumberChar(const std::string& text, std::size_t pos) {
   const char c = charAt(text, pos);

@@ -16,5 +16,9 @@ int checkOperandChars(const std::string& operand);
 // Keeps only the last of several points.
 void mergePoints(std::string& text);
 
+// The leading decimal number of a text (sign, digits, point, exponent), 0 when there is none;
+// a value beyond the range of ExtReal reads as an infinity. No message, no rewriting.
+ExtReal leadingDecimal(const std::string& text);
+
 // Reads one number text (it may rewrite it). On failure: the message in errorText, result 1.0.
 ExtReal parseNumber(std::string& text);

@@ -3,6 +3,7 @@
 #include "engine/operators.h"
 
 #include <cfenv>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -289,6 +290,11 @@ ExtReal floatOperate(ExtReal a, ExtReal b, char op) {
     case '*': return a * b;
     case '/': return a / b;
     case '~': {
+      // the remainder works in double precision; a value beyond it overflows the conversion
+      if (std::fabs(a) > DBL_MAX || std::fabs(b) > DBL_MAX) {
+        std::feraiseexcept(FE_OVERFLOW);
+        return 0;
+      }
       const double da = static_cast<double>(a), db = static_cast<double>(b);
       if (db == 0 || da == 0) return 0;
       return std::fmod(da, db);

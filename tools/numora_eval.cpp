@@ -14,6 +14,8 @@
 #include "engine/variables.h"
 #include "present/evaluation_path.h"
 #include "present/output_formats.h"
+#include "solver/regression.h"
+#include "solver/solver.h"
 
 namespace {
 
@@ -145,7 +147,6 @@ int parseOptions(int argc, char** argv, Options& options) {
     }
   }
   if (options.haveTarget != (options.solveFor != 0)) return usageError("--solve and --target go together");
-  if (options.solveFor) return usageError("solving is not available in this version");
   return -1;
 }
 
@@ -153,6 +154,11 @@ int parseOptions(int argc, char** argv, Options& options) {
 struct Fields {
   std::string texts[5];
   std::string formula;  // the formula field, evaluated again when the Z field changes
+  // the Regression window
+  std::string target;
+  std::string message;
+  std::string solution;
+  bool solved = false;
 };
 
 std::string readField(int fieldId, void* context) {
@@ -183,6 +189,33 @@ int evaluateAsWindow(Fields& fields) {
   return engine.errorText.empty() ? 1 : 0;
 }
 
+// The Regression window's side of a solve: its target field, its message box, and the field of
+// the main window that receives the solution.
+RegressionSeam regressionSeam(Fields& fields) {
+  RegressionSeam seam;
+  seam.readTarget = [](void* context) { return static_cast<Fields*>(context)->target; };
+  seam.setTarget = [](const std::string& text, void* context) { static_cast<Fields*>(context)->target = text; };
+  seam.showMessage = [](const std::string& text, void* context) { static_cast<Fields*>(context)->message = text; };
+  seam.setUnknownField = [](int, const std::string& text, void* context) {
+    Fields& f = *static_cast<Fields*>(context);
+    f.solution = text;
+    f.solved = true;
+  };
+  seam.context = &fields;
+  return seam;
+}
+
+// The formula is shown first, as in the window, then the unknown's button is pressed.
+int solveAsWindow(const Options& options, Fields& fields) {
+  evaluateAsWindow(fields);
+  resetSolver();
+  fields.target = options.target;
+  solver.formulaFieldText = fields.formula;
+  constexpr int kButtons[4] = {RegressionSolveV, RegressionSolveW, RegressionSolveX, RegressionSolveY};
+  runRegressionCommand(kButtons[letterIndex(options.solveFor)], regressionSeam(fields));
+  return fields.solved ? 1 : 0;
+}
+
 std::string outputLine(const Options& options, int ok) {
   std::string line;
   if (options.value && !lastValueText().empty()) {
@@ -207,9 +240,16 @@ int evaluateOne(const Options& options, const std::string& utf8Formula) {
   variables.seam.context = &fields;
   engine.errorText.clear();
   present.resultText.clear();
-  int ok = evaluateAsWindow(fields);
-  if (options.value && !lastValueText().empty()) ok = 1;
-  const std::string line = outputLine(options, ok);
+  std::string line;
+  int ok;
+  if (options.solveFor) {
+    ok = solveAsWindow(options, fields);
+    line = ok ? cp850ToUtf8(fields.solution, true) : "error: " + cp850ToUtf8(fields.message, true);
+  } else {
+    ok = evaluateAsWindow(fields);
+    if (options.value && !lastValueText().empty()) ok = 1;
+    line = outputLine(options, ok);
+  }
   std::fwrite(line.data(), 1, line.size(), stdout);
   std::fputc('\n', stdout);
   return ok;

@@ -1,0 +1,37 @@
+// Solving for an unknown: the value of V, W, X or Y for which the main formula reaches the
+// target formula. Both sides are black boxes evaluated through the variable substitution.
+#pragma once
+
+#include <string>
+
+#include "engine/engine_state.h"
+
+struct ProbePoint {
+  ExtReal target = 0;  // the target's value at x (its reciprocal in reciprocal mode)
+  ExtReal value = 0;   // the main formula's value at x (likewise)
+  ExtReal x = 0;
+};
+
+struct SolverState {
+  ProbePoint lowPoint, midPoint, highPoint;
+  int reciprocalMode = 0;
+  std::string targetText;        // the target formula
+  std::string formulaFieldText;  // the main formula, as the window's last recalculation read it
+  int solveInProgress = 0;
+};
+
+extern SolverState solver;
+
+void resetSolver();
+
+// The solution with errorText empty, or 0 with the message in errorText. The start value is
+// the leading number of variables.solverProbeText (the unknown's field), when there is one.
+ExtReal solveForUnknown();
+
+void evaluateProbe(ProbePoint& point, ExtReal x);
+bool signChangeBetween(const ProbePoint& a, const ProbePoint& b);
+bool refineByFactor(ExtReal k);
+
+// The value a side's text stands for, as the result field would read it, in double precision
+// (beyond its range: the largest double). Turns each sign mark into "-" in place.
+double readValueText(std::string& text);

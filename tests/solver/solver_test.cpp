@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/engine_state.h"
+#include "engine/variables.h"
+#include "present/output_formats.h"
+#include "solver/regression.h"
+#include "solver/solver.h"
+
+namespace {
+
+// The main window's fields and the Regression window's, as the solve sees them.
+struct Windows {
+  std::map<int, std::string> fields;
+  std::string target, message, solution;
+  int solvedField = 0;
+};
+
+class Solver : public ::testing::Test {
+ protected:
+  Windows windows;
+  RegressionSeam seam;
+
+  void SetUp() override {
+    resetEngine();
+    resetPresent();
+    resetVariables();
+    resetSolver();
+    variables.seam.readField = [](int id, void* c) { return static_cast<Windows*>(c)->fields[id]; };
+    variables.seam.context = &windows;
+    seam.readTarget = [](void* c) { return static_cast<Windows*>(c)->target; };
+    seam.setTarget = [](const std::string& t, void* c) { static_cast<Windows*>(c)->target = t; };
+    seam.showMessage = [](const std::string& t, void* c) { static_cast<Windows*>(c)->message = t; };
+    seam.setUnknownField = [](int id, const std::string& t, void* c) {
+      Windows& w = *static_cast<Windows*>(c);
+      w.solution = t;
+      w.solvedField = id;
+      w.fields[id] = t;
+    };
+    seam.context = &windows;
+  }
+
+  // Presses a solve button: the solution as the unknown's field receives it, or the message.
+  std::string press(int button, const std::string& formula, const std::string& target) {
+    solver.formulaFieldText = formula;
+    windows.target = target;
+    windows.solution.clear();
+    windows.message.clear();
+    runRegressionCommand(button, seam);
+    return windows.solution.empty() ? "message: " + windows.message : windows.solution;
+  }
+};
+
+struct SolveCase {
+  const char* formula;
+  const char* target;
+  const char* start;  // the unknown's field
+  const char* shown;
+};
+
+}  // namespace
+
+TEST_F(Solver, FindsTheUnknownOrSaysWhy) {
+  const SolveCase cases[] = {
+      {"X*2", "10", "", "5.0000"},
+      {"X^2", "2", "", "1.4142"},  // the positive root
+      {"X^2", "X+1", "1", "1.6180"},
+      {"X^2", "-1", "", "message: wanted value is imaginary"},
+      {"1000/X", "8", "", "message: division by zero"},
+      {"1000/X", "8", "100", "125.0000"},
+      {"X+5", "5", "", "0.0000"},
+      {"X^3", "-8", "", "-2.0000"},
+      {"sqrt(X)", "3", "", "9.0000"},
+      {"X^2", "X+1", "", "message: X  variable entryfield empty"},
+      {"X+1", "Pi", "2*3", "2.1416"},  // the start value is the field's leading number
+  };
+  for (const SolveCase& c : cases) {
+    resetSolver();
+    windows.fields[FieldX] = c.start;
+    EXPECT_EQ(press(RegressionSolveX, c.formula, c.target), c.shown) << c.formula << " = " << c.target;
+  }
+}
+
+TEST_F(Solver, FailureMessagesNameTheUnknown) {
+  EXPECT_EQ(press(RegressionSolveV, "X+5", "5"), "message: V in entry field missing");
+  EXPECT_EQ(variables.solverUnknownField, 0);
+  EXPECT_EQ(press(RegressionSolveV, "V^2+1", "-1"), "message: enter a first try in the V field");
+  windows.fields[FieldV] = "3";
+  EXPECT_EQ(press(RegressionSolveV, "V^2", "-1"), "message: wanted value is imaginary");
+  EXPECT_EQ(press(RegressionSolveV, "V^2+2", "1"), "message: no V value found");
+  engine.language = German;
+  windows.fields[FieldV] = "";
+  EXPECT_EQ(press(RegressionSolveV, "V^2+1", "-1"), "message: geben Sie Startwert im V Feld ein");
+  windows.fields[FieldV] = "3";
+  EXPECT_EQ(press(RegressionSolveV, "V^2+2", "1"), "message: kein V gefunden");
+  EXPECT_EQ(press(RegressionSolveW, "V", "1"), "message: W im Eingabefeld fehlt");
+}
+
+TEST_F(Solver, SolutionTextIsFixedWithAPointAtThePrecision) {
+  present.outputFormat = NormalComma;
+  EXPECT_EQ(press(RegressionSolveX, "X*2", "10"), "5.0000");
+  EXPECT_EQ(windows.solvedField, FieldX);
+  present.precision = 0;
+  windows.fields[FieldX] = "";
+  EXPECT_EQ(press(RegressionSolveX, "X*2", "10"), "5");
+}
+
+TEST_F(Solver, ScientificFormatWidensTheFirstBracket) {
+  EXPECT_EQ(press(RegressionSolveX, "X/1e20", "3"), "message: wanted value is imaginary");
+  present.outputFormat = Scientific;
+  windows.fields[FieldX] = "";
+  const std::string x = press(RegressionSolveX, "X/1e20", "3");
+  EXPECT_EQ(x.substr(0, 7), "3000000") << x;
+  EXPECT_EQ(x.find('.'), 21u) << x;
+}
+
+// A side written as a based number has that number's value, not 0.
+TEST_F(Solver, BasedNumbersAsSides) {
+  EXPECT_EQ(press(RegressionSolveX, "X", "$a"), "10.0000");
+  EXPECT_EQ(press(RegressionSolveX, "X", "#hff"), "255.0000");
+  std::string text = "m#b101";
+  EXPECT_EQ(readValueText(text), -5);
+  text = "1e400";
+  EXPECT_EQ(readValueText(text), 1.7976931348623157e308);
+}
+
+// A refinement probe that meets the solution exactly ends the search with it; a root outside the
+// first bracket is then found from a start value near it.
+TEST_F(Solver, RefinementProbeOnTheExactSolution) {
+  windows.fields[FieldX] = "1e10";
+  EXPECT_EQ(press(RegressionSolveX, "X", "1e12"), "1000000000000.0000");
+}
+
+TEST_F(Solver, EqualsTakesTheResultAsTarget) {
+  present.outputFormat = Hexadecimal;
+  present.resultText = "FF";
+  windows.target = "old";
+  runRegressionCommand(RegressionEquals, seam);
+  EXPECT_EQ(windows.target, "#hFF");
+  EXPECT_EQ(windows.message, "");
+  EXPECT_EQ(windows.solution, "");
+  engine.errorText = "division by zero";  // the main window shows an error: the target stays
+  runRegressionCommand(RegressionEquals, seam);
+  EXPECT_EQ(windows.target, "#hFF");
+}
+
+TEST_F(Solver, RecursionIsRefusedBeforeTheSearch) {
+  windows.fields[FieldY] = "Y";
+  EXPECT_EQ(press(RegressionSolveX, "X+Y", "Y"), "message: ! recursion");
+}
