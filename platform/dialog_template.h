@@ -1,0 +1,63 @@
+// Dialog templates: every dialog of the program as data. Both window-system backends build their
+// dialogs from these tables; nothing else knows a coordinate.
+#pragma once
+
+enum class ControlKind {
+  EntryField,      // one line of text
+  PushButton,
+  CheckBox,
+  GroupBox,
+  DropDownList,    // a combo box whose list drops down; its height includes the dropped list
+  StaticText,
+  SpinButton,      // numeric
+  ListBox,
+  MultiLineEntry,  // several lines, word wrap
+};
+
+enum ControlStyle : unsigned {
+  StyleReadOnly = 1u << 0,
+  StyleMargin = 1u << 1,     // entry field drawn with a margin around its text
+  StyleTabStop = 1u << 2,
+  StyleGroupStart = 1u << 3,
+  StyleHidden = 1u << 4,     // not visible at start
+  StyleNoFocus = 1u << 5,    // a click does not take the keyboard focus (all push buttons)
+  StyleWordWrap = 1u << 6,
+  StyleLeftAligned = 1u << 7,
+};
+
+enum FrameStyle : unsigned {
+  FrameTitleBar = 1u << 0,
+  FrameSystemMenu = 1u << 1,
+  FrameMinimizeButton = 1u << 2,
+  FrameSizingBorder = 1u << 3,  // else a fixed dialog border
+  FrameTaskList = 1u << 4,
+  FrameVisible = 1u << 5,
+};
+
+inline constexpr int kNoColour = -1;
+
+struct ControlTemplate {
+  int id;
+  ControlKind kind;
+  const char* text;  // code page 850; 0x1B 0x1A 0x19 are the arrows left, right, down; 0xF6 is the division sign
+  int x, y, cx, cy;  // dialog units, origin bottom left, y upward
+  const char* font;  // "8.Helv", "10.System VIO", ... or nullptr for the dialog's font
+  int foreground;    // 0xRRGGBB or kNoColour
+  int background;
+  unsigned style;
+};
+
+struct DialogTemplate {
+  int id;
+  const char* title;
+  int x, y, cx, cy;  // dialog units
+  unsigned frame;
+  const ControlTemplate* controls;
+  int controlCount;
+};
+
+// The template of a dialog id, or nullptr.
+const DialogTemplate* findDialogTemplate(int id);
+
+// The template of one control of a dialog, or nullptr.
+const ControlTemplate* findControlTemplate(const DialogTemplate& dialog, int id);

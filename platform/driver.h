@@ -1,0 +1,45 @@
+// The driver: what a user does, for scenario tests. Both backends define it, so one scenario
+// runs on the headless backend and, under QT_QPA_PLATFORM=offscreen, on the real widgets.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/window_system.h"
+
+// Runs `script` once inside the next modal dialog's loop, right after that dialog has been
+// initialised and shown; when the script returns, a dialog still open is closed as by the user.
+void driverSetScript(void (*script)(void* context), void* context);
+
+// The open window made from a template, or kNoWindow.
+Window driverFindWindow(int templateId);
+
+void driverClick(Window window, int id);                       // push button or check box
+void driverType(Window window, int id, const std::string& text);  // focus, then key presses
+void driverKey(Window window, int id, Key key);
+void driverChooseListEntry(Window window, int id, int index);   // as the user picks it
+void driverSetSpin(Window window, int id, int value);           // as the user spins it
+void driverTick(Window window, int timerId);                    // one timer tick
+WindowRect driverRequestRect(Window window, const WindowRect& rect);  // move/size the frame
+void driverMinimize(Window window);
+void driverRestore(Window window);
+void driverClose(Window window);                                // the system menu's Close
+void driverPressEscape(Window window);
+
+// Message boxes never wait while the driver is in use: they take the next scripted answer
+// (Ok or No when none is left) and are recorded.
+struct RecordedMessageBox {
+  std::string text;
+  MessageBoxStyle style;
+};
+void driverScriptAnswers(const std::vector<MessageBoxAnswer>& answers);
+const std::vector<RecordedMessageBox>& driverMessageBoxes();
+
+// What reached the user otherwise.
+int driverBeeps();
+bool driverWaitPointerShown();
+int driverTimerInterval(Window window, int timerId);  // 0 when it does not run
+void driverSetMouseButton2(bool down);
+
+// Forgets every window, message box, beep and script: each test starts afresh.
+void driverReset();

@@ -1,0 +1,122 @@
+// The window-system services the program uses: dialogs made from templates, their controls,
+// notifications, the timer, the pointer, message boxes, the clipboard, the beep. Declared once,
+// defined twice: by the Qt backend (the program) and by the headless backend (tests), chosen at
+// link time. All texts are code page 850; the backends convert at their own boundary.
+//
+// Notifications reach the dialog procedure synchronously, also when the program itself changes a
+// control: setting a field's text runs its change notification before setWindowText returns.
+#pragma once
+
+#include <string>
+
+// A dialog window; kNoWindow is none.
+using Window = int;
+inline constexpr Window kNoWindow = 0;
+
+// Notification codes of controls.
+enum NotifyCode {
+  NotifyFocus = 1,     // an entry field got the focus
+  NotifyClicked = 1,   // a push button, a check box
+  NotifySelected = 1,  // a list entry was chosen (also by the program)
+  NotifyChanged = 4,   // the text of an entry field changed (also by the program)
+  NotifySpinChanged = 0x20D,  // the value of a spin button changed (also by the program)
+};
+
+// A rectangle in pixels, origin at the bottom left (of the screen for a frame, of the dialog's
+// client area for a control), y upward.
+struct WindowRect {
+  int x = 0, y = 0, cx = 0, cy = 0;
+};
+
+enum MessageKind {
+  MsgInitDialog,     // the dialog and its controls exist; not yet shown
+  MsgCommand,        // a push button (id), or a command of the system menu
+  MsgControl,        // a control's notification (id, code)
+  MsgTimer,          // a tick of timer `id`
+  MsgUser,           // a user message (id = 0x1001...), param
+  MsgMinMax,         // the frame is about to be minimized (param 1) or restored (param 0)
+  MsgAdjustWindow,   // a request to move or size the frame; the procedure may change *rect
+  MsgClose,          // the user closes the window (system menu, title bar)
+  MsgDestroy,        // the window is being destroyed
+  MsgHelp,           // F1 or help for control `id`
+};
+
+struct Message {
+  MessageKind kind = MsgInitDialog;
+  int id = 0;
+  int code = 0;
+  long param = 0;
+  WindowRect* rect = nullptr;  // MsgAdjustWindow only
+};
+
+// Returns 1 when it handled the message; else the backend's default handling follows (for
+// MsgClose: the dialog is dismissed with result 0).
+using DialogProcedure = int (*)(Window window, const Message& message);
+
+// Starts and ends the window system. 0 with a one-line reason when there is no display.
+int startWindowSystem(int& argc, char** argv, std::string& reason);
+void endWindowSystem();
+
+// A modal dialog: runs until it is dismissed and returns the result. Its procedure gets
+// MsgInitDialog first. This is the program's main loop.
+int runDialog(int templateId, DialogProcedure procedure);
+// A modeless dialog owned by `owner`.
+Window loadDialog(int templateId, DialogProcedure procedure, Window owner);
+// Ends a dialog: MsgDestroy reaches its procedure, then runDialog returns the result.
+void dismissDialog(Window window, int result);
+// Sends a user message to a dialog's procedure at once.
+int sendUserMessage(Window window, int message, long param);
+
+// Controls. `id` 0 addresses the dialog's frame (its title, its rectangle).
+bool controlExists(Window window, int id);
+void destroyControl(Window window, int id);
+std::string windowText(Window window, int id);
+// Notifies NotifyChanged (entry fields) when the text differs from the present one.
+void setWindowText(Window window, int id, const std::string& text);
+void setTextLimit(Window window, int id, int limit);
+void setFocus(Window window, int id);
+int focusedControl(Window window);  // 0 when no control of the window has the focus
+
+// One key press into an entry field: inserts the character at the cursor, replacing a selection,
+// within the field's text limit.
+void typeCharacter(Window window, int id, char character);
+enum class Key { Backspace, Left, Right, Delete, Home, End };
+void sendKey(Window window, int id, Key key);
+
+bool isChecked(Window window, int id);
+void setChecked(Window window, int id, bool checked);  // no notification
+
+void listInsertItem(Window window, int id, const std::string& text);  // at the end
+void listSelectItem(Window window, int id, int index);  // notifies NotifySelected
+int listSelection(Window window, int id);               // -1 when none
+std::string listItemText(Window window, int id, int index);
+int listItemCount(Window window, int id);
+void listDeleteAll(Window window, int id);
+
+void setSpinLimits(Window window, int id, int low, int high);
+void setSpinValue(Window window, int id, int value);  // notifies NotifySpinChanged
+int spinValue(Window window, int id);
+
+WindowRect windowRect(Window window, int id);
+void setWindowRect(Window window, int id, const WindowRect& rect);  // frame: no MsgAdjustWindow
+void showControl(Window window, int id, bool shown);
+bool isVisible(Window window, int id);  // id 0: the frame is shown and not minimized
+void minimizeWindow(Window window);     // MsgMinMax reaches the procedure first
+void bringToTop(Window window);
+
+void startTimer(Window window, int timerId, int milliseconds);
+void stopTimer(Window window, int timerId);
+
+void setWaitPointer(bool wait);  // the wait pointer, or the arrow
+bool isMouseButton2Down();
+void beep(int frequency, int milliseconds);
+
+// Plain text on the system clipboard, lines separated by CR LF. An empty text changes nothing.
+void copyToClipboard(const std::string& text);
+// False when the clipboard holds no text or cannot be read.
+bool readClipboard(std::string& text);
+
+enum class MessageBoxStyle { Ok, OkError, YesNoWarning };
+enum class MessageBoxAnswer { Ok, Yes, No };
+// A message box with an empty title; `owner` may be kNoWindow.
+MessageBoxAnswer messageBox(Window owner, const std::string& text, MessageBoxStyle style);

@@ -1,0 +1,114 @@
+// The dialog templates of the program: for every control its id, kind, text, place and size in
+// dialog units (origin bottom left, y upward), font, colours and styles.
+#include <iterator>
+
+#include "platform/dialog_template.h"
+
+namespace {
+
+constexpr int kDarkBlue = 0x0000B4;
+constexpr int kDarkRed = 0x800000;
+constexpr int kLightGrey = 0xCCCCCC;
+constexpr int kWhite = 0xFFFFFF;
+constexpr int kBlack = 0x000000;
+constexpr int kNone = kNoColour;
+
+using K = ControlKind;
+constexpr unsigned kButton = StyleNoFocus;
+constexpr unsigned kEdit = StyleMargin | StyleTabStop;
+constexpr unsigned kReadOnly = StyleReadOnly;
+
+constexpr const char* kVio3 = "3.System VIO";
+constexpr const char* kVio5 = "5.System VIO";
+constexpr const char* kVio10 = "10.System VIO";
+constexpr const char* kVio11 = "11.System VIO";
+constexpr const char* kVio15 = "15.System VIO";
+constexpr const char* kHelv8 = "8.Helv";
+
+// The main window.
+constexpr ControlTemplate kMainControls[] = {
+    {121, K::EntryField, "", 19, 87, 81, 8, nullptr, kDarkBlue, kWhite, kReadOnly | StyleMargin},
+    {153, K::PushButton, "Z", 119, 85, 15, 11, nullptr, kNone, kNone, kButton},
+    {143, K::EntryField, "", 137, 87, 52, 7, kHelv8, kNone, kWhite, kReadOnly | StyleMargin},
+    {174, K::EntryField, "", 27, 78, 155, 7, kHelv8, kDarkRed, kLightGrey, kReadOnly},
+    {102, K::EntryField, "", 19, 68, 161, 8, nullptr, kNone, kNone, kEdit},
+    {169, K::PushButton, "\x1A" "Z", 102, 87, 14, 8, kVio10, kNone, kNone, kButton},
+    {167, K::PushButton, "Y\x1B", 2, 90, 14, 8, kVio10, kNone, kNone, kButton},
+    {164, K::PushButton, "X\x1B", 2, 82, 14, 8, kVio10, kNone, kNone, kButton},
+    {168, K::PushButton, "Z\x1B", 2, 73, 14, 8, kVio10, kNone, kNone, kButton},
+    {170, K::PushButton, "Z\x1A", 2, 65, 14, 8, kVio10, kNone, kNone, kButton},
+    {172, K::PushButton, "=\x1A" "Z", 2, 57, 20, 8, kVio10, kNone, kNone, kButton},
+    {182, K::PushButton, "\x1B" "del", 25, 57, 21, 8, kVio5, kNone, kNone, kButton},
+    {183, K::PushButton, "\x1B", 60, 57, 14, 8, kVio15, kNone, kNone, kButton},
+    {184, K::PushButton, "\x1A", 74, 57, 14, 8, kVio15, kNone, kNone, kButton},
+    {185, K::PushButton, "del\x1A", 102, 57, 21, 8, kVio5, kNone, kNone, kButton},
+    {144, K::CheckBox, "autoclip", 153, 57, 36, 7, kHelv8, kDarkBlue, kNone, StyleGroupStart},
+    {181, K::PushButton, "prg", 2, 45, 17, 11, kVio5, kDarkBlue, kNone, kButton},
+    {162, K::PushButton, "fct", 19, 45, 17, 11, kVio5, kDarkBlue, kNone, kButton},
+    {128, K::PushButton, "1/", 36, 45, 17, 11, kVio10, kNone, kNone, kButton},
+    {163, K::PushButton, "undo", 87, 45, 18, 11, kVio3, kNone, kNone, kButton},
+    {166, K::PushButton, "AC", 70, 45, 17, 11, kVio10, kNone, kNone, kButton},
+    {110, K::PushButton, "7", 2, 34, 17, 11, nullptr, kNone, kNone, kButton},
+    {111, K::PushButton, "8", 19, 34, 17, 11, nullptr, kNone, kNone, kButton},
+    {112, K::PushButton, "9", 36, 34, 17, 11, nullptr, kNone, kNone, kButton},
+    {125, K::PushButton, "pwr", 53, 34, 17, 11, kVio5, kNone, kNone, kButton},
+    {129, K::PushButton, "reg", 87, 23, 18, 11, kVio5, kDarkBlue, kNone, kButton},
+    {124, K::PushButton, "min", 70, 34, 17, 11, kVio5, kNone, kNone, kButton},
+    {107, K::PushButton, "4", 2, 23, 17, 11, nullptr, kNone, kNone, kButton},
+    {108, K::PushButton, "5", 19, 23, 17, 11, nullptr, kNone, kNone, kButton},
+    {109, K::PushButton, "6", 36, 23, 17, 11, nullptr, kNone, kNone, kButton},
+    {116, K::PushButton, "*", 53, 23, 17, 11, nullptr, kNone, kNone, kButton},
+    {115, K::PushButton, "\xF6", 70, 23, 17, 11, nullptr, kNone, kNone, kButton},
+    {104, K::PushButton, "1", 2, 12, 17, 11, nullptr, kNone, kNone, kButton},
+    {105, K::PushButton, "2", 19, 12, 17, 11, nullptr, kNone, kNone, kButton},
+    {106, K::PushButton, "3", 36, 12, 17, 11, nullptr, kNone, kNone, kButton},
+    {113, K::PushButton, "+", 53, 12, 17, 11, nullptr, kNone, kNone, kButton},
+    {114, K::PushButton, "-", 70, 12, 17, 11, nullptr, kNone, kNone, kButton},
+    {103, K::PushButton, "0", 2, 1, 17, 11, nullptr, kNone, kNone, kButton},
+    {127, K::PushButton, ".", 19, 1, 17, 11, nullptr, kNone, kNone, kButton},
+    {126, K::PushButton, "EXP", 36, 1, 17, 11, kVio5, kNone, kNone, kButton},
+    {122, K::PushButton, "(", 53, 1, 17, 11, kVio11, kNone, kNone, kButton},
+    {123, K::PushButton, ")", 70, 1, 17, 11, kVio11, kNone, kNone, kButton},
+    {191, K::GroupBox, "output format", 108, 26, 82, 26, kHelv8, kDarkBlue, kNone, 0},
+    {171, K::DropDownList, "", 111, -26, 75, 71, kHelv8, kNone, kNone, StyleTabStop},
+    {192, K::StaticText, "precision", 117, 27, 30, 7, kHelv8, kBlack, kNone, 0},
+    {136, K::SpinButton, "", 150, 27, 27, 11, kHelv8, kNone, kNone, StyleLeftAligned | StyleTabStop},
+    {151, K::PushButton, "X", 135, 12, 13, 11, nullptr, kNone, kNone, kButton},
+    {141, K::EntryField, "", 150, 15, 39, 8, nullptr, kNone, kNone, kEdit},
+    {152, K::PushButton, "Y", 135, 1, 13, 11, nullptr, kNone, kNone, kButton},
+    {142, K::EntryField, "", 150, 3, 39, 8, nullptr, kNone, kNone, kEdit},
+    {190, K::PushButton, "help", 126, 57, 23, 8, kVio5, kNone, kNone, kButton},
+    {145, K::PushButton, "%", 53, 45, 17, 11, kHelv8, kNone, kNone, kButton},
+    {146, K::PushButton, "com", 87, 34, 18, 11, kVio5, kNone, kNone, kButton},
+    {148, K::PushButton, "F", 182, 72, 9, 8, kHelv8, kNone, kNone, kButton},
+    {147, K::PushButton, "H", 182, 64, 9, 8, kHelv8, kNone, kNone, kButton},
+    {149, K::PushButton, "\x19", 16, 77, 9, 8, kHelv8, kNone, kNone, kButton},
+    {155, K::PushButton, "V", 91, 12, 13, 11, nullptr, kNone, kNone, kButton},
+    {157, K::EntryField, "", 106, 15, 24, 8, nullptr, kNone, kNone, kEdit},
+    {154, K::PushButton, "W", 91, 1, 13, 11, nullptr, kNone, kNone, kButton},
+    {156, K::EntryField, "", 106, 3, 24, 8, nullptr, kNone, kNone, kEdit},
+    {186, K::PushButton, "|\x1B", 46, 57, 14, 8, kVio5, kNone, kNone, kButton},
+    {187, K::PushButton, "\x1A|", 88, 57, 14, 8, kVio5, kNone, kNone, kButton},
+    {150, K::CheckBox, "clipvar", 153, 50, 36, 7, kHelv8, kDarkBlue, kNone, StyleGroupStart},
+    {101, K::ListBox, "", 19, 1, 6, 67, kHelv8, kNone, kNone, StyleHidden},
+};
+
+constexpr DialogTemplate kDialogs[] = {
+    {100, "Numora", 57, 15, 193, 99,
+     FrameTitleBar | FrameSystemMenu | FrameMinimizeButton | FrameSizingBorder | FrameTaskList | FrameVisible,
+     kMainControls, static_cast<int>(std::size(kMainControls))},
+};
+
+}  // namespace
+
+const DialogTemplate* findDialogTemplate(int id) {
+  for (const DialogTemplate& d : kDialogs)
+    if (d.id == id) return &d;
+  return nullptr;
+}
+
+const ControlTemplate* findControlTemplate(const DialogTemplate& dialog, int id) {
+  for (int i = 0; i < dialog.controlCount; ++i)
+    if (dialog.controls[i].id == id) return &dialog.controls[i];
+  return nullptr;
+}
