@@ -1,0 +1,89 @@
+// The command-line rules, tried in order; the first that matches decides.
+#include "frame/command_line.h"
+
+#include "engine/engine_state.h"
+#include "platform/window_system.h"
+#include "present/output_formats.h"
+#include "window/main_window_state.h"
+
+namespace {
+
+bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The precision an argument gives: its first digit, or ten and the second digit behind a 1.
+int precisionOf(const std::string& a) {
+  if (a.size() > 1 && a[0] == '1' && isDigit(a[1])) return 10 + (a[1] - '0');
+  return a[0] - '0';
+}
+
+struct Keyword {
+  const char* text;
+  void (*apply)();
+};
+const Keyword kKeywords[] = {
+    {"deutsch", [] { engine.language = German; }},
+    {"DEUTSCH", [] { engine.language = German; }},
+    {"Deutsch", [] { engine.language = German; }},
+    {"maximized", [] { mainState.minimizeAtStart = false; }},
+    {"noautoclip", [] { mainState.autoclip = false; }},
+    {"iconized", [] { mainState.minimizeAtStart = true; }},
+    {"autoclip", [] { mainState.autoclip = true; }},
+    {"clipvar", [] { mainState.clipvar = true; }},
+    {"noclipvar", [] { mainState.clipvar = false; }},
+    {"small", [] {}},
+    {"big", [] {}},
+    {"degree", [] { engine.angleMode = 1; }},
+    {"radial", [] { engine.angleMode = 0; }},
+};
+
+bool applyArgument(const std::string& a) {
+  for (const Keyword& k : kKeywords) {
+    if (a == k.text) {
+      k.apply();
+      return true;
+    }
+  }
+  if (startsWith(a, "input:")) {
+    mainState.hasStartFormula = true;
+    mainState.startFormula = a.substr(6);
+    return true;
+  }
+  if (startsWith(a, "color:")) {
+    mainState.hasColourFile = true;
+    mainState.colourFile = a.substr(6);
+    return true;
+  }
+  if (a.size() > 1 && a[1] == ':') return true;  // a path with a drive letter
+  for (const char* extension : {".TXT", ".txt", ".OSR", ".osr"}) {
+    if (a.find(extension) != std::string::npos) {
+      mainState.historyFileNamed = true;
+      mainState.historyFile = a;
+      return true;
+    }
+  }
+  if (!a.empty() && isDigit(a[0]) && precisionOf(a) <= 16) {
+    present.precision = precisionOf(a);
+    return true;
+  }
+  for (int f = 0; f < kOutputFormatCount; ++f) {
+    if (a == kOutputFormatNames[f]) {
+      present.outputFormat = f;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void parseCommandLine(const std::vector<std::string>& arguments) {
+  for (const std::string& a : arguments) {
+    if (applyArgument(a)) continue;
+    const std::string text = engine.language != English
+                                 ? "fehlerhafter Numora Kommandozeilenparameter \"" + a + "\""
+                                 : "Numora commandline parameter \"" + a + "\" not O.K.";
+    messageBox(kNoWindow, text, MessageBoxStyle::Ok);
+  }
+}

@@ -1,0 +1,16 @@
+// The crash guard: a real fault outside the engine's guarded computations (an arithmetic fault,
+// a bad memory access, an illegal instruction) ends the program, but first it offers to put the
+// formula and its variables on the clipboard, and it keeps the same report in a file.
+#pragma once
+
+#include <string>
+
+// Installs the guard for SIGFPE, SIGSEGV, SIGBUS and SIGILL.
+void installFaultTrap();
+
+// Builds the report, asks, copies, writes the file and ends the program with exit code 1.
+[[noreturn]] void crashGuard();
+
+// Where the report is kept: $XDG_STATE_HOME/numora/crash-report.txt, or
+// ~/.local/state/numora/crash-report.txt.
+std::string crashReportPath();

@@ -1,0 +1,291 @@
+#include "engine/engine_state.h"
+#include "present/output_formats.h"
+#include "scenario.h"
+#include "window/main_window_state.h"
+
+namespace {
+constexpr int kPlus = 113, kMinus = 114, kTimes = 116, kDivide = 115, kPoint = 127, kOpen = 122, kClose = 123;
+constexpr int kDigit0 = 103;
+int digit(int d) { return kDigit0 + d; }
+}  // namespace
+
+TEST_F(Scenario, TypingRecalculatesOnEveryCharacter) {
+  run({}, [](Window w) {
+    EXPECT_EQ(text(w, StatusLine).rfind("Numora 4.10", 0), 0u);  // the banner until the first change
+    driverType(w, FormulaField, "2");
+    EXPECT_EQ(text(w, ResultField), "2.0000");
+    EXPECT_EQ(text(w, StatusLine), "");
+    driverType(w, FormulaField, "+");
+    EXPECT_EQ(text(w, ResultField), "");
+    EXPECT_EQ(text(w, StatusLine), "   ");
+    driverType(w, FormulaField, "3*4");
+    EXPECT_EQ(text(w, ResultField), "14.0000");
+    driverKey(w, FormulaField, Key::Backspace);
+    EXPECT_EQ(text(w, ResultField), "");
+    driverType(w, FormulaField, "5/0");
+    EXPECT_EQ(text(w, StatusLine), "number between operators missing");
+  });
+}
+
+TEST_F(Scenario, KeypadTypesIntoTheFocusedField) {
+  run({}, [](Window w) {
+    for (int id : {digit(1), kPoint, digit(5), kTimes, kOpen, digit(2), kPlus, digit(2), kClose})
+      driverClick(w, id);
+    EXPECT_EQ(text(w, FormulaField), "1.5*(2+2)");
+    EXPECT_EQ(text(w, ResultField), "6.0000");
+    driverClick(w, XField);  // a click into the X field gives it the focus
+    driverClick(w, digit(7));
+    EXPECT_EQ(text(w, XField), "7");
+    EXPECT_EQ(text(w, FormulaField), "1.5*(2+2)");
+    driverClick(w, FormulaField);
+    driverClick(w, 186);  // Home
+    driverClick(w, 151);  // X
+    driverClick(w, kTimes);
+    EXPECT_EQ(text(w, FormulaField), "X*1.5*(2+2)");
+    EXPECT_EQ(text(w, ResultField), "42.0000");
+  });
+}
+
+TEST_F(Scenario, OperatorPressedTwiceBracketsTheFormula) {
+  run({}, [](Window w) {
+    driverType(w, FormulaField, "2+3*");
+    driverClick(w, kTimes);
+    EXPECT_EQ(text(w, FormulaField), "(2+3)*");
+    driverClick(w, digit(4));
+    EXPECT_EQ(text(w, ResultField), "20.0000");
+    driverKey(w, FormulaField, Key::End);
+    driverClick(w, kDivide);
+    driverClick(w, kDivide);
+    EXPECT_EQ(text(w, FormulaField), "((2+3)*4)/");
+  });
+}
+
+TEST_F(Scenario, ReciprocalWrapsAndUnwraps) {
+  run({}, [](Window w) {
+    driverType(w, FormulaField, "2+3");
+    driverClick(w, 128);
+    EXPECT_EQ(text(w, FormulaField), "1/(2+3)");
+    EXPECT_EQ(text(w, ResultField), "0.2000");
+    driverClick(w, 128);
+    EXPECT_EQ(text(w, FormulaField), "2+3");
+    driverType(w, FormulaField, "*");
+    driverClick(w, 128);
+    EXPECT_EQ(text(w, FormulaField), "2+3*1/(");
+  });
+}
+
+TEST_F(Scenario, GermanDecimalButtonTypesAComma) {
+  run({"deutsch"}, [](Window w) {
+    driverClick(w, digit(1));
+    driverClick(w, kPoint);
+    driverClick(w, digit(5));
+    EXPECT_EQ(text(w, FormulaField), "1,5");
+    EXPECT_EQ(text(w, ResultField), "1.5000");
+    driverType(w, FormulaField, "/0");
+    EXPECT_EQ(text(w, StatusLine), "Division durch Null");
+  });
+}
+
+TEST_F(Scenario, CommentButtonLeavesTheCursorInside) {
+  run({}, [](Window w) {
+    driverType(w, FormulaField, "2+3");
+    driverClick(w, 146);
+    driverType(w, FormulaField, "sum");
+    EXPECT_EQ(text(w, FormulaField), "2+3[sum]");
+    EXPECT_EQ(text(w, ResultField), "5.0000");
+  });
+}
+
+TEST_F(Scenario, OutputFormatAndPrecision) {
+  run({}, [](Window w) {
+    driverType(w, FormulaField, "2.75");
+    driverChooseListEntry(w, OutputFormatList, FractionMixed);
+    EXPECT_EQ(text(w, ResultField), " 2 3/4");
+    driverChooseListEntry(w, OutputFormatList, NormalDot);
+    driverSetSpin(w, PrecisionSpin, 1);
+    EXPECT_EQ(text(w, ResultField), "2.8");
+  });
+}
+
+TEST_F(Scenario, ResultIntoVariablesAndIntoTheFormula) {
+  run({}, [](Window w) {
+    driverType(w, FormulaField, "6*7");
+    driverClick(w, 164);  // X←
+    EXPECT_EQ(text(w, XField), "42.0000");
+    driverClick(w, 149);  // ↓
+    EXPECT_EQ(text(w, FormulaField), "42.0000");
+    driverType(w, FormulaField, "/");
+    driverClick(w, 167);  // Y← does nothing while there is an error
+    EXPECT_EQ(text(w, YField), "");
+  });
+}
+
+TEST_F(Scenario, UndoBringsBackAFormulaThatStoodForThreeTicks) {
+  run({}, [](Window w) {
+    driverClick(w, 163);
+    EXPECT_EQ(text(w, FormulaField), "");  // nothing to undo before the first snapshot
+    driverType(w, FormulaField, "2+3");
+    for (int i = 0; i < 3; ++i) driverTick(w, kMainTimer);
+    driverType(w, FormulaField, "*4");
+    EXPECT_EQ(text(w, ResultField), "14.0000");
+    driverClick(w, 163);
+    EXPECT_EQ(text(w, FormulaField), "2+3");
+    EXPECT_EQ(text(w, ResultField), "5.0000");
+    driverClick(w, 163);  // the stack is empty: the formula field is emptied
+    EXPECT_EQ(text(w, FormulaField), "");
+  });
+}
+
+TEST_F(Scenario, QuickChangesLeaveNoUndoEntry) {
+  run({}, [](Window w) {
+    driverType(w, FormulaField, "1");
+    driverTick(w, kMainTimer);
+    driverType(w, FormulaField, "2");
+    driverTick(w, kMainTimer);
+    driverTick(w, kMainTimer);
+    driverType(w, FormulaField, "3");
+    driverClick(w, 163);
+    EXPECT_EQ(text(w, FormulaField), "123");
+  });
+}
+
+TEST_F(Scenario, AutoclipPutsEveryResultOnTheClipboard) {
+  run({"autoclip", "input:2+3"}, [](Window w) {
+    EXPECT_TRUE(isChecked(w, AutoclipBox));
+    EXPECT_EQ(text(w, ResultField), "5.0000");
+    std::string clip;
+    ASSERT_TRUE(readClipboard(clip));
+    EXPECT_EQ(clip, "5.0000");
+    driverClick(w, AutoclipBox);
+    driverType(w, FormulaField, "*2");
+    ASSERT_TRUE(readClipboard(clip));
+    EXPECT_EQ(clip, "5.0000");
+  });
+}
+
+TEST_F(Scenario, ClipboardButtons) {
+  run({}, [](Window w) {
+    copyToClipboard("100\r\n250\r\n");
+    driverClick(w, 170);  // Z→
+    EXPECT_EQ(text(w, FormulaField), "100+250");
+    EXPECT_EQ(text(w, ResultField), "350.0000");
+    driverClick(w, 169);  // →Z
+    std::string clip;
+    ASSERT_TRUE(readClipboard(clip));
+    EXPECT_EQ(clip, "350.0000");
+    driverClick(w, 168);  // Z←
+    ASSERT_TRUE(readClipboard(clip));
+    EXPECT_EQ(clip, "100+250");
+    driverType(w, XField, "4");
+    driverClick(w, FormulaField);
+    driverKey(w, FormulaField, Key::End);
+    for (int i = 0; i < 7; ++i) driverKey(w, FormulaField, Key::Backspace);
+    driverType(w, FormulaField, "X*2");
+    driverClick(w, 172);  // =→Z
+    ASSERT_TRUE(readClipboard(clip));
+    EXPECT_EQ(clip, "X*2 = 8.0000\r\nX = 4");
+    copyToClipboard("12\r\n  30\r\n-4");
+    driverClick(w, 170);
+    EXPECT_EQ(text(w, FormulaField), "12+30-4");
+  });
+}
+
+TEST_F(Scenario, ZFollowsTheClipboardWhileAFormulaUsesIt) {
+  run({}, [](Window w) {
+    copyToClipboard("7");
+    driverType(w, FormulaField, "Z*2");
+    driverTick(w, kMainTimer);  // the poll brings the clipboard into Z
+    EXPECT_EQ(text(w, ZField), "7");
+    EXPECT_EQ(text(w, ResultField), "14.0000");
+    copyToClipboard("a=1");  // made by =→Z: not taken
+    driverTick(w, kMainTimer);
+    EXPECT_EQ(text(w, ZField), "7");
+    copyToClipboard("10");
+    driverTick(w, kMainTimer);
+    EXPECT_EQ(text(w, ResultField), "20.0000");
+    driverKey(w, FormulaField, Key::End);
+    for (int i = 0; i < 3; ++i) driverKey(w, FormulaField, Key::Backspace);
+    driverType(w, FormulaField, "5");
+    EXPECT_EQ(text(w, ZField), "");  // a formula without Z empties it
+  });
+}
+
+TEST_F(Scenario, ClipvarPushesEarlierClipboardTextsOn) {
+  run({"clipvar"}, [](Window w) {
+    driverType(w, FormulaField, "Z");
+    for (const char* value : {"1", "2", "3"}) {
+      copyToClipboard(value);
+      driverTick(w, kMainTimer);
+    }
+    EXPECT_EQ(text(w, ZField), "3");
+    EXPECT_EQ(text(w, YField), "2");
+    EXPECT_EQ(text(w, XField), "1");
+  });
+}
+
+TEST_F(Scenario, AllClearEmptiesEveryField) {
+  run({}, [](Window w) {
+    driverType(w, XField, "200");
+    driverType(w, FormulaField, "[rate] X*1.05");
+    EXPECT_EQ(text(w, ResultField), "210.0000");
+    driverClick(w, 166);
+    for (int id : {FormulaField, VField, WField, XField, YField, ZField}) EXPECT_EQ(text(w, id), "") << id;
+    driverType(w, FormulaField, "[rate]");  // recalled by its comment, with its variable
+    EXPECT_EQ(text(w, FormulaField), "[rate] X*1.05");
+    EXPECT_EQ(text(w, XField), "200");
+    EXPECT_EQ(text(w, ResultField), "210.0000");
+  });
+}
+
+TEST_F(Scenario, EscapeDoesNotClose) {
+  run({}, [](Window w) {
+    driverPressEscape(w);
+    EXPECT_EQ(driverFindWindow(kMainDialog), w);
+  });
+}
+
+TEST_F(Scenario, ResizingKeepsTheHeightAndSharesTheWidth) {
+  run({}, [](Window w) {
+    const WindowRect frame = windowRect(w, 0);
+    const WindowRect formula = windowRect(w, FormulaField), result = windowRect(w, ResultField);
+    const WindowRect z = windowRect(w, ZField), x = windowRect(w, XField), v = windowRect(w, VField);
+    const WindowRect f = windowRect(w, CommentsButton), zButton = windowRect(w, ZButton);
+    const WindowRect keypad = windowRect(w, digit(7));
+    WindowRect wider = frame;
+    wider.cx += 40;
+    wider.cy += 25;
+    const WindowRect got = driverRequestRect(w, wider);
+    EXPECT_EQ(got.cx, frame.cx + 40);
+    EXPECT_EQ(got.cy, frame.cy);
+    EXPECT_EQ(windowRect(w, FormulaField).cx, formula.cx + 40);
+    EXPECT_EQ(windowRect(w, ResultField).cx, result.cx + 20);
+    EXPECT_EQ(windowRect(w, ZField).cx, z.cx + 20);
+    EXPECT_EQ(windowRect(w, ZField).x, z.x + 20);
+    EXPECT_EQ(windowRect(w, XField).x, x.x + 20);
+    EXPECT_EQ(windowRect(w, VField).cx, v.cx + 20);
+    EXPECT_EQ(windowRect(w, VField).x, v.x);
+    EXPECT_EQ(windowRect(w, CommentsButton).x, f.x + 40);
+    EXPECT_EQ(windowRect(w, HistoryFormulasButton).x, f.x + 40);
+    EXPECT_EQ(windowRect(w, ZButton).x, zButton.x + 20);
+    EXPECT_EQ(windowRect(w, digit(7)).x, keypad.x);
+    WindowRect narrower = frame;
+    narrower.cx -= 30;
+    EXPECT_EQ(driverRequestRect(w, narrower).cx, frame.cx);
+    EXPECT_EQ(windowRect(w, FormulaField).cx, formula.cx);
+  });
+}
+
+TEST_F(Scenario, MinimizedWindowShowsAZResultInItsTitle) {
+  run({}, [](Window w) {
+    copyToClipboard("3");
+    driverType(w, FormulaField, "Z+1");
+    driverTick(w, kMainTimer);
+    driverMinimize(w);
+    EXPECT_EQ(text(w, 0), "4.0000");
+    copyToClipboard("9");
+    driverTick(w, kMainTimer);
+    EXPECT_EQ(text(w, 0), "10.0000");
+    driverRestore(w);
+    EXPECT_EQ(text(w, 0), "Numora 4.10");
+  });
+}

@@ -1,0 +1,24 @@
+// Scenario tests: the calculator started as a program, with a command line, and a script that
+// acts as the user while its main window runs. The same scenarios run on the headless backend
+// and on the Qt backend.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/driver.h"
+#include "platform/window_system.h"
+
+class Scenario : public ::testing::Test {
+ protected:
+  void SetUp() override { driverReset(); }
+
+  // Starts numora with `arguments`; `script` runs while the main window is open, then the window
+  // is closed as the user would. Returns the exit code.
+  int run(const std::vector<std::string>& arguments, std::function<void(Window)> script);
+
+  static std::string text(Window w, int id) { return windowText(w, id); }
+};

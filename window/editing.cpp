@@ -1,0 +1,310 @@
+// The main window's buttons and what they type, move, wrap or transfer.
+#include "window/editing.h"
+
+#include "engine/engine_state.h"
+#include "engine/functions.h"
+#include "engine/text_primitives.h"
+#include "engine/variables.h"
+#include "present/output_formats.h"
+#include "window/history.h"
+#include "window/main_window_state.h"
+#include "window/recalculation.h"
+#include "window/tool_windows.h"
+
+namespace {
+
+constexpr std::size_t kClipboardRoom = 5998;
+
+Window main() { return mainState.mainWindow; }
+
+std::string formulaField() { return windowText(main(), FormulaField); }
+
+void setFormula(const std::string& text) { setWindowText(main(), FormulaField, text); }
+
+// What one button does.
+enum class Action { Type, TypeOperator, Key, Call };
+struct ButtonAction {
+  int id;
+  Action action;
+  const char* text;  // Type: the text
+  Key key;           // Key: the key
+  void (*call)();    // Call: the handler
+};
+
+void pressDecimal() { typeText(engine.language != English ? "," : ".", TypeKeys); }
+void pressReciprocal() { wrapFormula("1/"); }
+void pressComment() {
+  typeText("[]", TypeKeys);
+  sendFocusedKey(Key::Left);
+}
+void pressResultAsFormula() {
+  if (!present.resultText.empty() && resultAsFormula()) setFormula(present.resultFormulaText);
+  returnFocus();
+}
+void pressResultToX() {
+  resultToField(XField);
+  returnFocus();
+}
+void pressResultToY() {
+  resultToField(YField);
+  returnFocus();
+}
+void pressFormulaToClipboard() {
+  if (!mainState.formulaFieldText.empty()) copyToClipboard(mainState.formulaFieldText);
+  returnFocus();
+}
+void pressResultToClipboard() {
+  if (engine.errorText.empty()) copyToClipboard(present.resultText);
+  returnFocus();
+}
+void pressClipboardToFormula() {
+  takeClipboardText(FormulaField, mainState.formulaFieldText, 7500, false);
+  returnFocus();
+}
+void pressEquationToClipboard() {
+  if (engine.errorText.empty()) {
+    std::string equation = mainState.formulaFieldText + " = " + present.resultText;
+    appendVariableLines(equation);
+    copyToClipboard(equation);
+  }
+  returnFocus();
+}
+
+void pressAllClear() {
+  std::string& formula = mainState.formulaFieldText;
+  if ((engine.errorText.empty() || (!formula.empty() && formula[0] == '[')) && !formula.empty()) {
+    const std::size_t open = formula.find('['), close = formula.find(']');
+    if (open != std::string::npos && close != std::string::npos) {
+      std::string name = formula.substr(0, close + 1);
+      findHistoryEntry(name, HistoryRemove);  // a named formula stored again replaces its older entry
+    }
+    appendAssignment(VField, 'V');
+    appendAssignment(WField, 'W');
+    appendAssignment(XField, 'X');
+    appendAssignment(YField, 'Y');
+    addHistoryEntry(formula);
+  }
+  for (int field : {FormulaField, VField, WField, XField, YField, ZField}) setWindowText(main(), field, "");
+  returnFocus();
+}
+
+void toggleHistory(int kind) {
+  if (mainState.historyShown != 0)
+    hideHistoryList();
+  else
+    showHistoryList(kind);
+}
+void pressComments() { toggleHistory(1); }
+void pressHistoryFormulas() { toggleHistory(2); }
+
+void pressRegression() {
+  openRegressionWindow();
+  returnFocus();
+}
+void pressFunctions() {
+  openScientificWindow();
+  returnFocus();
+}
+void pressProgrammers() {
+  openProgrammersWindow();
+  returnFocus();
+}
+void pressHelp() { startButtonHelp(); }
+
+constexpr ButtonAction kMainButtons[] = {
+    {103, Action::Type, "0", Key::Home, nullptr}, {104, Action::Type, "1", Key::Home, nullptr},
+    {105, Action::Type, "2", Key::Home, nullptr}, {106, Action::Type, "3", Key::Home, nullptr},
+    {107, Action::Type, "4", Key::Home, nullptr}, {108, Action::Type, "5", Key::Home, nullptr},
+    {109, Action::Type, "6", Key::Home, nullptr}, {110, Action::Type, "7", Key::Home, nullptr},
+    {111, Action::Type, "8", Key::Home, nullptr}, {112, Action::Type, "9", Key::Home, nullptr},
+    {113, Action::Type, "+", Key::Home, nullptr}, {114, Action::Type, "-", Key::Home, nullptr},
+    {115, Action::TypeOperator, "/", Key::Home, nullptr}, {116, Action::TypeOperator, "*", Key::Home, nullptr},
+    {122, Action::Type, "(", Key::Home, nullptr}, {123, Action::Type, ")", Key::Home, nullptr},
+    {124, Action::Type, "'", Key::Home, nullptr}, {125, Action::TypeOperator, "^", Key::Home, nullptr},
+    {126, Action::Type, "e", Key::Home, nullptr}, {127, Action::Call, nullptr, Key::Home, pressDecimal},
+    {128, Action::Call, nullptr, Key::Home, pressReciprocal}, {129, Action::Call, nullptr, Key::Home, pressRegression},
+    {145, Action::Type, "%", Key::Home, nullptr}, {146, Action::Call, nullptr, Key::Home, pressComment},
+    {147, Action::Call, nullptr, Key::Home, pressHistoryFormulas}, {148, Action::Call, nullptr, Key::Home, pressComments},
+    {149, Action::Call, nullptr, Key::Home, pressResultAsFormula},
+    {151, Action::Type, "X", Key::Home, nullptr}, {152, Action::Type, "Y", Key::Home, nullptr},
+    {153, Action::Type, "Z", Key::Home, nullptr}, {154, Action::Type, "W", Key::Home, nullptr},
+    {155, Action::Type, "V", Key::Home, nullptr},
+    {162, Action::Call, nullptr, Key::Home, pressFunctions}, {163, Action::Call, nullptr, Key::Home, undo},
+    {164, Action::Call, nullptr, Key::Home, pressResultToX}, {166, Action::Call, nullptr, Key::Home, pressAllClear},
+    {167, Action::Call, nullptr, Key::Home, pressResultToY},
+    {168, Action::Call, nullptr, Key::Home, pressFormulaToClipboard},
+    {169, Action::Call, nullptr, Key::Home, pressResultToClipboard},
+    {170, Action::Call, nullptr, Key::Home, pressClipboardToFormula},
+    {172, Action::Call, nullptr, Key::Home, pressEquationToClipboard},
+    {181, Action::Call, nullptr, Key::Home, pressProgrammers},
+    {182, Action::Key, nullptr, Key::Backspace, nullptr}, {183, Action::Key, nullptr, Key::Left, nullptr},
+    {184, Action::Key, nullptr, Key::Right, nullptr}, {185, Action::Key, nullptr, Key::Delete, nullptr},
+    {186, Action::Key, nullptr, Key::Home, nullptr}, {187, Action::Key, nullptr, Key::End, nullptr},
+    {190, Action::Call, nullptr, Key::Home, pressHelp},
+};
+
+// The texts of the tool windows' buttons.
+struct ToolText {
+  int id;
+  const char* text;
+  TypeMode mode;
+};
+constexpr ToolText kToolTexts[] = {
+    {231, "Pi", TypeKeys},  {232, "Eul", TypeKeys}, {310, "A", TypeKeys},  {311, "B", TypeKeys},
+    {312, "C", TypeKeys},   {313, "D", TypeKeys},   {314, "E", TypeKeys},  {315, "F", TypeKeys},
+    {321, "#h", TypeKeys},  {322, "#o", TypeKeys},  {323, "#b", TypeKeys}, {324, "#a", TypeKeys},
+    {350, "&", TypeOperator}, {351, "|", TypeOperator}, {352, "\\", TypeOperator},
+    {353, "<", TypeOperator}, {354, ">", TypeOperator}, {355, "~", TypeOperator},
+};
+
+// One line per joined clipboard line: "12\r\n30\r\n-4" becomes "12+30-4".
+std::string joinLines(const std::string& source, std::size_t limit, std::size_t& read) {
+  std::string joined;
+  bool lineStart = true, plusWritten = false;
+  read = 0;
+  for (std::size_t i = 0; i < source.size() && read < limit - 2; ++i, ++read) {
+    const char c = source[i];
+    if (c == '\r') {
+      if (i + 1 < source.size() && source[i + 1] == '\n') ++i;  // skipped and not counted
+      const bool textEnds = i + 1 >= source.size();
+      if (!(textEnds || source[i + 1] == '-' || plusWritten)) {
+        joined += '+';
+        plusWritten = true;
+      }
+      lineStart = true;
+      continue;
+    }
+    if (c == ' ' && lineStart) continue;
+    joined += c;
+    lineStart = false;
+    if (c != ' ') plusWritten = false;
+  }
+  return joined;
+}
+
+}  // namespace
+
+void typeText(const std::string& text, TypeMode mode) {
+  if (mode == TypeOperator && mainState.focusedField == FormulaField && !text.empty()) {
+    mainState.formulaFieldText = formulaField();
+    std::string& formula = mainState.formulaFieldText;
+    if (!formula.empty() && formula.back() == text[0]) {
+      formula.back() = ')';
+      formula = "(" + formula + text;
+      setFormula(formula);
+      setFocus(main(), FormulaField);
+      return;
+    }
+  }
+  for (char c : text) {
+    setFocus(main(), mainState.focusedField);
+    typeCharacter(main(), mainState.focusedField, c);
+  }
+}
+
+void sendFocusedKey(Key key) {
+  setFocus(main(), mainState.focusedField);
+  sendKey(main(), mainState.focusedField, key);
+}
+
+void wrapFormula(const std::string& name) {
+  mainState.formulaFieldText = formulaField();
+  std::string& formula = mainState.formulaFieldText;
+  const std::size_t n = formula.size();
+  const bool openEnd = n > 0 && (isOperator(formula, n - 1) || formula[n - 1] == '(');
+  if (openEnd) {
+    formula += name + "(";
+  } else if (name == "1/" && formula.compare(0, 3, "1/(") == 0 && n > 0 && formula[n - 1] == ')' &&
+             formula.find(')') == n - 1) {
+    formula = formula.substr(3, n - 4);  // 1/(2+3) becomes 2+3 again
+  } else {
+    formula = name + "(" + formula + ")";
+  }
+  setFormula(formula);
+  if (!mainState.formulaFieldText.empty())
+    returnFocus();
+  else
+    sendFocusedKey(Key::Left);
+}
+
+void returnFocus() {
+  if (mainState.regressionWindow != kNoWindow) setFocus(main(), mainState.focusedField);
+}
+
+void resultToField(int fieldId) {
+  if (engine.errorText.empty()) setWindowText(main(), fieldId, present.resultText);
+}
+
+bool readClipboardText(std::string& text) {
+  if (!readClipboard(text)) return false;
+  if (text.size() > kClipboardRoom) text.resize(kClipboardRoom);
+  return true;
+}
+
+void takeClipboardText(int fieldId, std::string& target, std::size_t limit, bool polling) {
+  std::string source;
+  if (!readClipboardText(source) || source.empty()) return;
+  std::size_t read = 0;
+  const std::string joined = joinLines(source, limit, read);
+  if (read >= limit - 2) return;  // too long for the field
+  if (polling && (joined == target || joined == present.resultText || joined.find('=') != std::string::npos)) return;
+  if (polling && mainState.clipvar) {
+    // each new clipboard text pushes the older ones on through Y, X, W and V
+    mainState.suppressRecalc = true;
+    setWindowText(main(), VField, windowText(main(), WField));
+    setWindowText(main(), WField, windowText(main(), XField));
+    setWindowText(main(), XField, windowText(main(), YField));
+    setWindowText(main(), YField, variables.storedZText);
+    mainState.suppressRecalc = false;
+  }
+  target = joined;
+  setWindowText(main(), fieldId, joined);
+}
+
+void appendVariableLines(std::string& text) {
+  constexpr struct {
+    char letter;
+    int field;
+  } kVariables[] = {{'V', VField}, {'W', WField}, {'X', XField}, {'Y', YField}, {'Z', ZField}};
+  for (const auto& v : kVariables) {
+    bool used = false, inBracket = false;
+    // the formula as last read; lines appended to it take part in the search for later letters
+    for (char c : mainState.formulaFieldText) {
+      if (c == '[') inBracket = true;
+      else if (c == ']') inBracket = false;
+      else if (!inBracket && (c == v.letter || c == v.letter - 'A' + 'a')) used = true;
+    }
+    if (used) text += std::string("\r\n") + v.letter + " = " + windowText(main(), v.field);
+  }
+}
+
+void appendAssignment(int fieldId, char letter) {
+  const std::string value = windowText(main(), fieldId);
+  if (!value.empty()) mainState.formulaFieldText += std::string("; ") + letter + "=" + value;
+}
+
+void pressMainButton(int id) {
+  for (const ButtonAction& b : kMainButtons) {
+    if (b.id != id) continue;
+    switch (b.action) {
+      case Action::Type: typeText(b.text, TypeKeys); break;
+      case Action::TypeOperator: typeText(b.text, TypeOperator); break;
+      case Action::Key: sendFocusedKey(b.key); break;
+      case Action::Call: b.call(); break;
+    }
+    return;
+  }
+}
+
+void pressToolButton(int id) {
+  if (id >= FnSin && id <= FnNot) {
+    wrapFormula(functionName(id));
+    return;
+  }
+  if (id == 360) {
+    wrapFormula("not");
+    return;
+  }
+  for (const ToolText& t : kToolTexts)
+    if (t.id == id) typeText(t.text, t.mode);
+}

@@ -1,0 +1,30 @@
+// Editing of the formula and the variables, the main window's buttons, and the transfers
+// between the fields and the clipboard.
+#pragma once
+
+#include <string>
+
+#include "platform/window_system.h"
+
+enum TypeMode { TypeKeys = 1, TypeOperator = 2 };
+
+// Types `text` into the focused field; an operator typed twice at the end of the formula brackets
+// everything before it.
+void typeText(const std::string& text, TypeMode mode);
+void sendFocusedKey(Key key);
+void wrapFormula(const std::string& name);
+void returnFocus();
+void resultToField(int fieldId);
+
+// Joins the clipboard's lines into one formula and puts it into `target` and the field.
+void takeClipboardText(int fieldId, std::string& target, std::size_t limit, bool polling);
+// At most 5998 characters of the clipboard's text; false when it holds none.
+bool readClipboardText(std::string& text);
+
+void appendVariableLines(std::string& text);
+void appendAssignment(int fieldId, char letter);
+
+// A main-window button (help mode off).
+void pressMainButton(int id);
+// A tool window's button as the main window handles it.
+void pressToolButton(int id);

@@ -1,0 +1,113 @@
+// The history list in memory and its list box.
+#include "window/history.h"
+
+#include "window/main_window_state.h"
+
+HistoryState history;
+
+void resetHistory() { history = HistoryState{}; }
+
+namespace {
+
+constexpr std::size_t kFormulaRoom = 7499;
+
+// The controls that the list box covers, hidden while it is shown.
+constexpr int kCoveredControls[] = {
+    182, 186, 183, 184, 187, 185, 190, 144, 150, 171, 136, 155, 154, 151, 152, 157, 156, 141, 142, 162, 128, 145,
+    166, 163, 111, 112, 125, 124, 146, 108, 109, 116, 115, 129, 105, 106, 113, 114, 127, 126, 122, 123, 191, 192,
+};
+
+bool isCommentEntry(const std::string& entry) { return !entry.empty() && entry[0] == '['; }
+
+int fieldOfLetter(char c) {
+  switch (c) {
+    case 'V': case 'v': return VField;
+    case 'W': case 'w': return WField;
+    case 'X': case 'x': return XField;
+    case 'Y': case 'y': return YField;
+    default: return 0;
+  }
+}
+
+// The last ";" outside square brackets, or npos.
+std::size_t lastSeparator(const std::string& text) {
+  std::size_t found = std::string::npos;
+  bool inBracket = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '[') inBracket = true;
+    else if (text[i] == ']') inBracket = false;
+    else if (text[i] == ';' && !inBracket) found = i;
+  }
+  return found;
+}
+
+std::string withoutOneBlank(const std::string& text) {
+  return !text.empty() && text[0] == ' ' ? text.substr(1) : text;
+}
+
+}  // namespace
+
+void addHistoryEntry(const std::string& text) {
+  history.entries.push_back(text);
+  if (text.find("[default]") != std::string::npos) {
+    history.hasDefaultFormula = true;
+    history.defaultFormula = withoutOneBlank(text.size() > 9 ? text.substr(9) : std::string());
+  }
+}
+
+bool findHistoryEntry(std::string& text, HistoryMode mode) {
+  for (std::size_t i = 0; i < history.entries.size(); ++i) {
+    if (history.entries[i].find(text) == std::string::npos) continue;
+    if (mode == HistoryCopy)
+      text = history.entries[i];
+    else
+      history.entries.erase(history.entries.begin() + static_cast<std::ptrdiff_t>(i));
+    return true;
+  }
+  return false;
+}
+
+void fillFieldsFromEntry(const std::string& text) {
+  std::string rest = text.substr(0, kFormulaRoom);
+  mainState.suppressRecalc = true;
+  for (std::size_t at = lastSeparator(rest); at != std::string::npos; at = lastSeparator(rest)) {
+    const std::string segment = withoutOneBlank(rest.substr(at + 1));
+    const int field = segment.empty() ? 0 : fieldOfLetter(segment[0]);
+    if (field && segment.size() >= 3) {
+      const std::size_t signAt = segment[1] == ' ' ? 2 : 1;
+      if (segment[signAt] != '=') break;  // no assignment: the whole rest is the formula
+      setWindowText(mainState.mainWindow, field, withoutOneBlank(segment.substr(signAt + 1)));
+    }
+    rest.resize(at);
+  }
+  mainState.suppressRecalc = false;
+  setWindowText(mainState.mainWindow, FormulaField, rest);
+}
+
+void showHistoryList(int kind) {
+  const Window w = mainState.mainWindow;
+  listDeleteAll(w, HistoryList);
+  for (const std::string& entry : history.entries) {
+    if (entry.empty() || isCommentEntry(entry) != (kind == 1)) continue;
+    listInsertItem(w, HistoryList, entry);
+  }
+  WindowRect rect = windowRect(w, HistoryList);
+  rect.cx = mainState.metrics.historyListWidth + mainState.extraWidth - 6;
+  rect.cy = mainState.metrics.historyListHeight - 6;
+  setWindowRect(w, HistoryList, rect);
+  showControl(w, HistoryList, true);
+  for (int id : kCoveredControls) showControl(w, id, false);
+  mainState.historyShown = kind;
+}
+
+void hideHistoryList() {
+  const Window w = mainState.mainWindow;
+  for (int id : kCoveredControls) showControl(w, id, true);
+  showControl(w, HistoryList, false);
+  mainState.historyShown = 0;
+}
+
+void takeHistoryEntry(int index) {
+  mainState.formulaFieldText = listItemText(mainState.mainWindow, HistoryList, index).substr(0, kFormulaRoom);
+  fillFieldsFromEntry(mainState.formulaFieldText);
+}

@@ -1,0 +1,226 @@
+// The main window's procedure.
+#include "window/main_window.h"
+
+#include "engine/engine_state.h"
+#include "engine/operators.h"
+#include "engine/variables.h"
+#include "present/output_formats.h"
+#include "window/editing.h"
+#include "window/history.h"
+#include "window/main_window_state.h"
+#include "window/recalculation.h"
+
+MainWindowState mainState;
+
+void resetMainWindowState() { mainState = MainWindowState{}; }
+
+namespace {
+
+constexpr std::size_t kTitleRoom = 199;
+
+struct TextLimit {
+  int id, limit;
+};
+constexpr TextLimit kTextLimits[] = {
+    {FormulaField, 7500}, {VField, 3000}, {WField, 3000}, {XField, 3000}, {YField, 3000},
+    {ZField, 6000},       {ResultField, 300}, {StatusLine, 300},
+};
+
+// The fields whose change runs the cycle and then the Z field's handling.
+bool isInputField(int id) {
+  return id == FormulaField || id == XField || id == YField || id == WField || id == VField;
+}
+
+void measureLayout(Window w) {
+  LayoutMetrics& m = mainState.metrics;
+  const WindowRect frame = windowRect(w, 0);
+  m.width = frame.cx;
+  m.height = frame.cy;
+  m.commentsFromRight = m.width - windowRect(w, CommentsButton).x;
+  m.formulaFieldMargin = m.width - windowRect(w, FormulaField).cx;
+  m.vWidth = windowRect(w, VField).cx;
+  m.xWidth = windowRect(w, XField).cx;
+  m.zWidth = windowRect(w, ZField).cx;
+  m.resultWidth = windowRect(w, ResultField).cx;
+  m.zX = windowRect(w, ZField).x;
+  m.xX = windowRect(w, XField).x;
+  m.toClipboardX = windowRect(w, ToClipboardButton).x;
+  m.zButtonX = windowRect(w, ZButton).x;
+  m.xButtonX = windowRect(w, XButton).x;
+  m.historyListWidth = windowRect(w, FormulaField).cx + windowRect(w, HistoryFormulasButton).cx;
+  m.historyListHeight = windowRect(w, HistoryList).cy;
+}
+
+void place(Window w, int id, int x, int cx) {
+  WindowRect r = windowRect(w, id);
+  r.x = x;
+  r.cx = cx;
+  setWindowRect(w, id, r);
+}
+
+void moveTo(Window w, int id, int x) { place(w, id, x, windowRect(w, id).cx); }
+
+void widen(Window w, int id, int cx) { place(w, id, windowRect(w, id).x, cx); }
+
+// The window keeps its height, is never narrower than at start, and shares the extra width out:
+// all of it to the formula field, half to the result, Z and variable fields.
+void applyResizingRules(Window w, WindowRect& request) {
+  const LayoutMetrics& m = mainState.metrics;
+  request.cy = m.height;
+  if (request.cx < m.width) request.cx = m.width;
+  mainState.extraWidth = request.cx - m.width;
+  const int half = mainState.extraWidth / 2;
+  moveTo(w, CommentsButton, request.cx - m.commentsFromRight);
+  moveTo(w, HistoryFormulasButton, request.cx - m.commentsFromRight);
+  widen(w, FormulaField, request.cx - m.formulaFieldMargin);
+  widen(w, ResultField, m.resultWidth + half);
+  place(w, ZField, m.zX + half, m.zWidth + half);
+  moveTo(w, ToClipboardButton, m.toClipboardX + half);
+  moveTo(w, ZButton, m.zButtonX + half);
+  widen(w, VField, m.vWidth + half);
+  widen(w, WField, m.vWidth + half);
+  place(w, XField, m.xX + half, m.xWidth + half);
+  place(w, YField, m.xX + half, m.xWidth + half);
+  moveTo(w, XButton, m.xButtonX + half);
+  moveTo(w, YButton, m.xButtonX + half);
+}
+
+void startMainWindow(Window w) {
+  mainState.mainWindow = w;
+  mainState.scientificWindow = mainState.programmersWindow = mainState.regressionWindow = kNoWindow;
+  connectVariableFields();
+  if (!mainState.historyFileNamed) mainState.historyFile = "HISTORY.TXT";
+  setMainTitle();
+  mainState.helpMode = false;
+  mainState.undoSnapshot.clear();
+  mainState.stableTicks = 0;
+  mainState.snapshotPending = false;
+  for (const TextLimit& t : kTextLimits) setTextLimit(w, t.id, t.limit);
+  setSpinLimits(w, PrecisionSpin, 0, 16);
+  setSpinValue(w, PrecisionSpin, present.precision);
+  variables.zInUse = 0;
+  setChecked(w, AutoclipBox, mainState.autoclip);
+  setChecked(w, ClipvarBox, mainState.clipvar);
+  startTimer(w, kMainTimer, kTickMilliseconds);
+  detectDivisionFlaw();
+  const int savedFormat = present.outputFormat;
+  listDeleteAll(w, OutputFormatList);
+  for (const char* name : kOutputFormatNames) listInsertItem(w, OutputFormatList, name);
+  if (savedFormat >= 0 && savedFormat < kOutputFormatCount) listSelectItem(w, OutputFormatList, savedFormat);
+  setFocus(w, FormulaField);
+  mainState.focusedField = FormulaField;
+  if (mainState.hasStartFormula)
+    fillFieldsFromEntry(mainState.startFormula);
+  else if (history.hasDefaultFormula)
+    fillFieldsFromEntry(history.defaultFormula);
+  engine.errorText = std::string("Numora ") + kVersion +
+                     chooseText(" from the Numora makers, ", " von den Numora-Machern, ") + "1/2005";
+  setWindowText(w, StatusLine, engine.errorText);
+  measureLayout(w);
+  mainState.resizingEnabled = true;
+  if (mainState.minimizeAtStart) {
+    minimizeWindow(w);
+    mainState.minimized = true;
+  } else {
+    mainState.minimized = false;
+  }
+}
+
+void tick(Window w) {
+  if (mainState.firstTick) {
+    mainState.firstTick = false;
+    setFocus(w, FormulaField);
+  }
+  if (variables.zInUse) takeClipboardText(ZField, variables.storedZText, 6000, true);
+  undoTick();
+  ++mainState.tickCount;
+  if (mainState.floatOnTop && mainState.tickCount % 4 == 0) bringToTop(w);
+  if (isMouseButton2Down()) mainState.coloursTouched = true;
+}
+
+void notify(Window w, int id, int code) {
+  if (mainState.helpMode) return;  // button help takes the notifications while it is on
+  if (code == NotifySelected && id == HistoryList) {
+    takeHistoryEntry(listSelection(w, HistoryList));
+    hideHistoryList();
+  } else if (code == NotifyFocus && (id == FormulaField || isInputField(id))) {
+    mainState.focusedField = id;
+    if (id == FormulaField && mainState.historyShown != 0) hideHistoryList();
+  } else if (code == NotifyClicked && id == AutoclipBox) {
+    mainState.autoclip = isChecked(w, AutoclipBox);
+    recalculate();
+    returnFocus();
+  } else if (code == NotifyClicked && id == ClipvarBox) {
+    mainState.clipvar = isChecked(w, ClipvarBox);
+  } else if (code == NotifyChanged && isInputField(id)) {
+    recalculate();
+    variables.storedZText = windowText(w, ZField);
+    if (!variables.storedZText.empty()) recalculate();
+  } else if (code == NotifyChanged && id == ZField) {
+    variables.storedZText = windowText(w, ZField);
+    if (!variables.storedZText.empty()) recalculate();
+  } else if (code == NotifySelected && id == OutputFormatList) {
+    present.outputFormat = listSelection(w, OutputFormatList);
+    recalculate();
+  } else if (code == NotifySpinChanged && id == PrecisionSpin) {
+    present.precision = spinValue(w, PrecisionSpin);
+    recalculate();
+  }
+}
+
+void closeMainWindow(Window w) { stopTimer(w, kMainTimer); }
+
+}  // namespace
+
+void setMainTitle() {
+  std::string title = std::string("Numora ") + kVersion;
+  if (mainState.historyFileNamed) title += " " + mainState.historyFile;
+  if (title.size() > kTitleRoom) title.resize(kTitleRoom);
+  setWindowText(mainState.mainWindow, 0, title);
+}
+
+int mainWindowProcedure(Window window, const Message& message) {
+  switch (message.kind) {
+    case MsgInitDialog:
+      startMainWindow(window);
+      return 1;
+    case MsgAdjustWindow:
+      if (mainState.resizingEnabled && message.rect && message.rect->cx != 0 && !mainState.minimized)
+        applyResizingRules(window, *message.rect);
+      return 0;
+    case MsgMinMax:
+      if (message.param == 1) {
+        mainState.minimized = true;
+        recalculate();  // a formula that uses Z puts its result into the title
+      } else {
+        mainState.minimized = false;
+        setMainTitle();
+      }
+      return 1;
+    case MsgTimer:
+      if (message.id == kMainTimer) tick(window);
+      return 1;
+    case MsgControl:
+      notify(window, message.id, message.code);
+      return 1;
+    case MsgCommand:
+      // other ids, the Escape key's cancel among them, are not passed on: it does not close
+      if (!mainState.helpMode) pressMainButton(message.id);
+      return 1;
+    case MsgUser:
+      if (message.id == UmSciButton || message.id == UmPrgButton) {
+        if (!mainState.helpMode) pressToolButton(static_cast<int>(message.param));
+      } else if (message.id == UmSetPrecision) {
+        setSpinValue(window, PrecisionSpin, static_cast<int>(message.param));
+      }
+      return 1;
+    case MsgClose:
+      dismissDialog(window, 1);
+      return 1;
+    case MsgDestroy:
+      closeMainWindow(window);
+      return 1;
+    default:
+      return 0;
+  }
+}

@@ -1,0 +1,84 @@
+// The calculator window's state: the working copy of the formula, the focused field, undo, the
+// flags the user sets, the layout measured at start, and the tool windows' handles.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/window_system.h"
+
+// Controls of the main window that more than one piece of the window logic addresses.
+enum MainControl {
+  HistoryList = 101, FormulaField = 102, ResultField = 121, XField = 141, YField = 142, ZField = 143,
+  AutoclipBox = 144, HistoryFormulasButton = 147, CommentsButton = 148, ClipvarBox = 150,
+  WField = 156, VField = 157, PrecisionSpin = 136, OutputFormatList = 171, StatusLine = 174,
+  ZButton = 153, ToClipboardButton = 169, XButton = 151, YButton = 152,
+};
+
+inline constexpr int kMainDialog = 100;
+inline constexpr int kMainTimer = 1001;
+inline constexpr int kTickMilliseconds = 800;
+inline constexpr int kCancelCommand = 2;  // what the Escape key sends
+
+// User messages between the windows.
+enum UserMessage { UmSciButton = 0x1001, UmPrgButton = 0x1002, UmShowWarnings = 0x1003, UmSetPrecision = 0x1004 };
+
+inline constexpr const char* kVersion = "4.10";
+
+// Sizes in pixels, measured once when the window has started.
+struct LayoutMetrics {
+  int width = 0, height = 0;       // W0, H0
+  int commentsFromRight = 0;       // W0 minus the x of button F
+  int formulaFieldMargin = 0;      // W0 minus the width of the formula field
+  int vWidth = 0, xWidth = 0, zWidth = 0, resultWidth = 0;
+  int zX = 0, xX = 0, toClipboardX = 0, zButtonX = 0, xButtonX = 0;
+  int historyListWidth = 0;        // formula field plus button H
+  int historyListHeight = 0;
+};
+
+struct MainWindowState {
+  Window mainWindow = kNoWindow;
+  Window scientificWindow = kNoWindow, programmersWindow = kNoWindow, regressionWindow = kNoWindow;
+
+  std::string formulaFieldText;  // the formula field as last read
+  int focusedField = FormulaField;
+  bool suppressRecalc = false;
+  std::string warningsText;
+
+  // undo
+  std::vector<std::string> undoStack;
+  std::string undoSnapshot;
+  bool snapshotPending = false;
+  int stableTicks = 0;
+
+  // flags the user sets
+  bool autoclip = false;
+  bool clipvar = false;
+  bool floatOnTop = false;
+  bool minimizeAtStart = false;
+  bool helpMode = false;
+
+  bool minimized = false;
+  bool firstTick = true;
+  int tickCount = 0;
+  bool coloursTouched = false;
+
+  // the history list box: 0 hidden, 1 comment entries, 2 formula entries
+  int historyShown = 0;
+
+  LayoutMetrics metrics;
+  bool resizingEnabled = false;
+  int extraWidth = 0;
+
+  // from the command line
+  bool hasStartFormula = false;
+  std::string startFormula;
+  bool historyFileNamed = false;
+  std::string historyFile;
+  bool hasColourFile = false;
+  std::string colourFile;
+};
+
+extern MainWindowState mainState;
+
+void resetMainWindowState();

@@ -1,0 +1,95 @@
+// The recalculation cycle and undo.
+#include "window/recalculation.h"
+
+#include "engine/engine_state.h"
+#include "engine/variables.h"
+#include "present/evaluation_path.h"
+#include "present/output_formats.h"
+#include "window/editing.h"
+#include "window/history.h"
+#include "window/main_window_state.h"
+
+namespace {
+
+Window main() { return mainState.mainWindow; }
+
+std::string readField(int fieldId, void*) { return windowText(mainState.mainWindow, fieldId); }
+
+// Setting the Z field notifies like a user edit: the window stores the text and, when there is
+// one, recalculates with Z in use before this returns.
+void setZField(const std::string& text, void*) { setWindowText(mainState.mainWindow, ZField, text); }
+
+// A text of its own that begins with "[" and ends with its first "]" names a stored formula.
+bool isLoneComment(const std::string& text) {
+  return !text.empty() && text[0] == '[' && text.find(']') == text.size() - 1;
+}
+
+void showWarnings() {
+  mainState.warningsText = warningsLine();
+  if (mainState.programmersWindow != kNoWindow) sendUserMessage(mainState.programmersWindow, UmShowWarnings, 0);
+}
+
+}  // namespace
+
+void connectVariableFields() {
+  variables.seam.readField = readField;
+  variables.seam.setZField = setZField;
+  variables.seam.context = nullptr;
+}
+
+void recalculate() {
+  if (mainState.suppressRecalc) return;
+  if (mainState.snapshotPending) {
+    mainState.undoStack.push_back(mainState.undoSnapshot);
+    mainState.snapshotPending = false;
+  }
+  mainState.formulaFieldText = windowText(main(), FormulaField);
+
+  std::string recalled = mainState.formulaFieldText;
+  if (isLoneComment(recalled) && findHistoryEntry(recalled, HistoryCopy)) {
+    mainState.formulaFieldText = recalled;
+    fillFieldsFromEntry(mainState.formulaFieldText);  // its formula field runs the cycle
+    sendFocusedKey(Key::Home);
+    return;
+  }
+
+  const int ok = evaluateForDisplay(mainState.formulaFieldText);
+  if (!ok) {
+    setWindowText(main(), ResultField, "");
+    setWindowText(main(), StatusLine, engine.errorText);
+    if (mainState.minimized && variables.zInUse) setWindowText(main(), 0, chooseText("error", "Fehler"));
+  } else {
+    setWindowText(main(), ResultField, present.resultText);
+    setWindowText(main(), StatusLine, "");
+    if (mainState.minimized && variables.zInUse) setWindowText(main(), 0, present.resultText);
+    if (mainState.autoclip) copyToClipboard(present.resultText);
+    mainState.stableTicks = 0;
+  }
+  if (!variables.zSeen && !variables.storedZText.empty()) setWindowText(main(), ZField, "");
+  showWarnings();
+}
+
+void undoTick() {
+  ++mainState.stableTicks;
+  if (mainState.stableTicks == 3 && engine.errorText.empty()) {
+    const std::string& formula = mainState.formulaFieldText;
+    if (!formula.empty() && (mainState.undoStack.empty() || formula != mainState.undoStack.back())) {
+      mainState.undoSnapshot = formula;
+      mainState.snapshotPending = true;
+    }
+    mainState.stableTicks = 0;
+  }
+}
+
+void undo() {
+  std::string taken;
+  if (!mainState.undoStack.empty()) {
+    taken = mainState.undoStack.back();
+    mainState.undoStack.pop_back();
+  }
+  if (!mainState.undoSnapshot.empty()) {
+    mainState.snapshotPending = false;
+    setWindowText(main(), FormulaField, taken);
+  }
+  returnFocus();
+}

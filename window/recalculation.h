@@ -1,0 +1,11 @@
+// The recalculation cycle: whenever the formula, a variable or a setting that changes the result
+// is touched, the formula is evaluated and the result or the message is shown; with the Z
+// bookkeeping, autoclip, the minimized title, the warnings line and the undo snapshots.
+#pragma once
+
+void recalculate();
+void undoTick();
+void undo();
+
+// The main window's fields as the variable substitution reads them.
+void connectVariableFields();
