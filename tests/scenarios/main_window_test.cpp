@@ -23,7 +23,8 @@ TEST_F(Scenario, TypingRecalculatesOnEveryCharacter) {
     driverKey(w, FormulaField, Key::Backspace);
     EXPECT_EQ(text(w, ResultField), "");
     driverType(w, FormulaField, "5/0");
-    EXPECT_EQ(text(w, StatusLine), "number between operators missing");
+    EXPECT_EQ(text(w, FormulaField), "2+3*5/0");
+    EXPECT_EQ(text(w, StatusLine), "division by zero");
   });
 }
 

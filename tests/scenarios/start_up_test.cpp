@@ -41,18 +41,19 @@ TEST_F(Scenario, PrecisionArguments) {
   }
 }
 
+// The boxes come before the main window, one for each argument that no rule takes.
 TEST_F(Scenario, UnknownArgumentsGetAMessageEach) {
-  run({"17", "hexadecimal", "foo", "", "C:\\calc\\mydata.txt"}, [](Window) {});
-  const auto& boxes = driverMessageBoxes();
+  static std::vector<RecordedMessageBox> boxes;
+  run({"17", "hexadecimal", "foo", "", "C:\\calc\\mydata.txt"}, [](Window) { boxes = driverMessageBoxes(); });
   ASSERT_EQ(boxes.size(), 3u);
   EXPECT_EQ(boxes[0].text, "Numora commandline parameter \"17\" not O.K.");
   EXPECT_EQ(boxes[1].text, "Numora commandline parameter \"foo\" not O.K.");
   EXPECT_EQ(boxes[2].text, "Numora commandline parameter \"\" not O.K.");
   EXPECT_EQ(boxes[0].style, MessageBoxStyle::Ok);
   driverReset();
-  run({"deutsch", "bar"}, [](Window) {});
-  ASSERT_EQ(driverMessageBoxes().size(), 1u);
-  EXPECT_EQ(driverMessageBoxes()[0].text, "fehlerhafter Numora Kommandozeilenparameter \"bar\"");
+  run({"deutsch", "bar"}, [](Window) { boxes = driverMessageBoxes(); });
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "fehlerhafter Numora Kommandozeilenparameter \"bar\"");
 }
 
 TEST_F(Scenario, HistoryFileNameGoesIntoTheTitle) {

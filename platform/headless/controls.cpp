@@ -1,0 +1,189 @@
+// Headless controls other than the editing of entry fields: texts, focus, check boxes, lists, spin
+// buttons, rectangles and visibility, and the frame's rectangle and visibility (id 0).
+#include <algorithm>
+#include <string>
+
+#include "platform/headless/headless_state.h"
+
+namespace headless {
+
+namespace {
+
+bool hasMargin(const Control& control) {
+  return control.kind == ControlKind::EntryField && (control.style & StyleMargin) != 0;
+}
+
+Control* ofKind(Window window, int id, ControlKind kind) {
+  Control* control = findControl(window, id);
+  return control && control->kind == kind ? control : nullptr;
+}
+
+Control* list(Window window, int id) {
+  Control* control = findControl(window, id);
+  return control && isList(control->kind) ? control : nullptr;
+}
+
+// Clamps and notifies when the value changed.
+void changeSpinValue(Window window, int id, int value) {
+  Control* spin = ofKind(window, id, ControlKind::SpinButton);
+  if (!spin) return;
+  value = std::clamp(value, spin->low, std::max(spin->low, spin->high));
+  if (value == spin->value) return;
+  spin->value = value;
+  notify(window, id, NotifySpinChanged);
+}
+
+}  // namespace
+
+}  // namespace headless
+
+using namespace headless;
+
+bool controlExists(Window window, int id) {
+  return id == 0 ? findWindow(window) != nullptr : findControl(window, id) != nullptr;
+}
+
+void destroyControl(Window window, int id) {
+  DialogWindow* dialog = findWindow(window);
+  if (!dialog) return;
+  dialog->controls.remove_if([id](const Control& control) { return control.id == id; });
+  if (dialog->focus == id) dialog->focus = 0;
+}
+
+std::string windowText(Window window, int id) {
+  if (id == 0) {
+    const DialogWindow* dialog = findWindow(window);
+    return dialog ? dialog->title : std::string();
+  }
+  const Control* control = findControl(window, id);
+  if (!control) return {};
+  if (control->kind == ControlKind::DropDownList)
+    return control->selection >= 0 ? control->items[static_cast<std::size_t>(control->selection)] : std::string();
+  return control->text;
+}
+
+// Each window remembers its own focus control: there is no active window in memory, so this is
+// the control that has the focus whenever the window is active. Id 0 takes the focus from every
+// control.
+void setFocus(Window window, int id) {
+  if (id != 0) {
+    giveFocus(window, id);
+  } else if (DialogWindow* dialog = findWindow(window)) {
+    dialog->focus = 0;
+  }
+}
+
+int focusedControl(Window window) {
+  const DialogWindow* dialog = findWindow(window);
+  return dialog ? dialog->focus : 0;
+}
+
+bool isChecked(Window window, int id) {
+  const Control* box = ofKind(window, id, ControlKind::CheckBox);
+  return box && box->checked;
+}
+
+void setChecked(Window window, int id, bool checked) {
+  if (Control* box = ofKind(window, id, ControlKind::CheckBox)) box->checked = checked;
+}
+
+void listInsertItem(Window window, int id, const std::string& text) {
+  if (Control* items = list(window, id)) items->items.push_back(text);
+}
+
+// Choosing the entry that is already chosen changes nothing and notifies nothing.
+void listSelectItem(Window window, int id, int index) {
+  Control* items = list(window, id);
+  if (!items || index < 0 || index >= static_cast<int>(items->items.size()) || items->selection == index) return;
+  items->selection = index;
+  notify(window, id, NotifySelected);
+}
+
+int listSelection(Window window, int id) {
+  const Control* items = list(window, id);
+  return items ? items->selection : -1;
+}
+
+std::string listItemText(Window window, int id, int index) {
+  const Control* items = list(window, id);
+  if (!items || index < 0 || index >= static_cast<int>(items->items.size())) return {};
+  return items->items[static_cast<std::size_t>(index)];
+}
+
+int listItemCount(Window window, int id) {
+  const Control* items = list(window, id);
+  return items ? static_cast<int>(items->items.size()) : 0;
+}
+
+void listDeleteAll(Window window, int id) {
+  if (Control* items = list(window, id)) {
+    items->items.clear();
+    items->selection = -1;
+  }
+}
+
+// A value outside the new limits is brought inside them, and that is a change like any other.
+void setSpinLimits(Window window, int id, int low, int high) {
+  Control* spin = ofKind(window, id, ControlKind::SpinButton);
+  if (!spin) return;
+  spin->low = low;
+  spin->high = high;
+  changeSpinValue(window, id, spin->value);
+}
+
+void setSpinValue(Window window, int id, int value) { changeSpinValue(window, id, value); }
+
+int spinValue(Window window, int id) {
+  const Control* spin = ofKind(window, id, ControlKind::SpinButton);
+  return spin ? spin->value : 0;
+}
+
+WindowRect windowRect(Window window, int id) {
+  if (id == 0) {
+    const DialogWindow* dialog = findWindow(window);
+    return dialog ? dialog->rect : WindowRect{};
+  }
+  const Control* control = findControl(window, id);
+  if (!control) return {};
+  WindowRect rect = control->rect;
+  if (hasMargin(*control)) {
+    rect.x -= kEntryMargin;
+    rect.y -= kEntryMargin;
+    rect.cx += 2 * kEntryMargin;
+    rect.cy += 2 * kEntryMargin;
+  }
+  return rect;
+}
+
+void setWindowRect(Window window, int id, const WindowRect& rect) {
+  if (id == 0) {
+    if (DialogWindow* dialog = findWindow(window)) dialog->rect = rect;
+    return;
+  }
+  Control* control = findControl(window, id);
+  if (!control) return;
+  control->rect = rect;
+  if (hasMargin(*control)) {
+    control->rect.x += kEntryMargin;
+    control->rect.y += kEntryMargin;
+    control->rect.cx = std::max(rect.cx - 2 * kEntryMargin, 0);
+    control->rect.cy = std::max(rect.cy - 2 * kEntryMargin, 0);
+  }
+}
+
+void showControl(Window window, int id, bool shown) {
+  if (id == 0) {
+    if (DialogWindow* dialog = findWindow(window)) dialog->shown = shown;
+  } else if (Control* control = findControl(window, id)) {
+    control->shown = shown;
+  }
+}
+
+// A control is visible when it is shown in a shown frame; a minimized frame keeps its controls.
+bool isVisible(Window window, int id) {
+  const DialogWindow* dialog = findWindow(window);
+  if (!dialog) return false;
+  if (id == 0) return dialog->shown && !dialog->minimized;
+  const Control* control = findControl(window, id);
+  return control && control->shown && dialog->shown;
+}

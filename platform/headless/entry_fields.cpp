@@ -1,0 +1,142 @@
+// Headless entry fields: their text within its limit, the cursor and the selection, typing and the
+// editing keys, each change notified before the call returns.
+#include <algorithm>
+#include <string>
+
+#include "platform/headless/headless_inspect.h"
+#include "platform/headless/headless_state.h"
+
+namespace headless {
+
+namespace {
+
+Control* entry(Window window, int id) {
+  Control* control = findControl(window, id);
+  return control && isEntry(control->kind) ? control : nullptr;
+}
+
+bool isReadOnly(const Control& control) { return (control.style & StyleReadOnly) != 0; }
+
+int length(const Control& control) { return static_cast<int>(control.text.size()); }
+int selectionStart(const Control& control) { return std::min(control.cursor, control.anchor); }
+int selectionEnd(const Control& control) { return std::max(control.cursor, control.anchor); }
+bool hasSelection(const Control& control) { return control.cursor != control.anchor; }
+
+void placeCursor(Control& control, int at) {
+  control.cursor = control.anchor = std::clamp(at, 0, length(control));
+}
+
+void erase(Control& control, int from, int to) {
+  control.text.erase(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
+  placeCursor(control, from);
+}
+
+// Removes the selection or one character beside the cursor (backward for Backspace); false when
+// there was nothing to remove.
+bool eraseAtCursor(Control& control, bool backward) {
+  if (hasSelection(control)) {
+    erase(control, selectionStart(control), selectionEnd(control));
+    return true;
+  }
+  int at = backward ? control.cursor - 1 : control.cursor;
+  if (at < 0 || at >= length(control)) return false;
+  erase(control, at, at + 1);
+  return true;
+}
+
+void moveCursor(Control& control, Key key) {
+  int to = control.cursor;
+  switch (key) {
+    case Key::Left: to = hasSelection(control) ? selectionStart(control) : control.cursor - 1; break;
+    case Key::Right: to = hasSelection(control) ? selectionEnd(control) : control.cursor + 1; break;
+    case Key::Home: to = 0; break;
+    case Key::End: to = length(control); break;
+    case Key::Backspace:
+    case Key::Delete: break;
+  }
+  placeCursor(control, to);
+}
+
+// Keeps the text within the limit; the cursor stays inside the text.
+void cutToLimit(Control& control) {
+  if (length(control) <= control.limit) return;
+  control.text.resize(static_cast<std::size_t>(control.limit));
+  control.cursor = std::min(control.cursor, control.limit);
+  control.anchor = std::min(control.anchor, control.limit);
+}
+
+}  // namespace
+
+}  // namespace headless
+
+using namespace headless;
+
+// A whole new text puts the cursor behind it without a selection, as an entry field does.
+// Other controls keep the text as their caption; a drop-down list shows its selected entry.
+void setWindowText(Window window, int id, const std::string& text) {
+  if (id == 0) {
+    if (DialogWindow* dialog = findWindow(window)) dialog->title = text;
+    return;
+  }
+  Control* control = findControl(window, id);
+  if (!control || control->kind == ControlKind::DropDownList) return;
+  if (!isEntry(control->kind)) {
+    control->text = text;
+    return;
+  }
+  std::string before = control->text;
+  control->text = text;
+  cutToLimit(*control);
+  placeCursor(*control, length(*control));
+  if (control->text != before) notify(window, id, NotifyChanged);
+}
+
+// A text longer than the new limit is cut, and that is a change like any other.
+void setTextLimit(Window window, int id, int limit) {
+  Control* control = entry(window, id);
+  if (!control) return;
+  control->limit = std::max(limit, 0);
+  int before = length(*control);
+  cutToLimit(*control);
+  if (length(*control) != before) notify(window, id, NotifyChanged);
+}
+
+void typeCharacter(Window window, int id, char character) {
+  Control* control = entry(window, id);
+  if (!control || isReadOnly(*control)) return;
+  int from = selectionStart(*control), to = selectionEnd(*control);
+  if (length(*control) - (to - from) + 1 > control->limit) return;  // a full field takes nothing
+  control->text.replace(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from), 1, character);
+  placeCursor(*control, from + 1);
+  notify(window, id, NotifyChanged);
+}
+
+// Backspace and Delete remove the selection, else the character before or after the cursor.
+// Left and Right end a selection at its start or its end; Home and End drop it.
+void sendKey(Window window, int id, Key key) {
+  Control* control = entry(window, id);
+  if (!control) return;
+  if (key != Key::Backspace && key != Key::Delete) {
+    moveCursor(*control, key);
+    return;
+  }
+  if (isReadOnly(*control)) return;
+  if (eraseAtCursor(*control, key == Key::Backspace)) notify(window, id, NotifyChanged);
+}
+
+void headlessSelect(Window window, int id, int anchor, int cursor) {
+  Control* control = entry(window, id);
+  if (!control) return;
+  control->anchor = std::clamp(anchor, 0, length(*control));
+  control->cursor = std::clamp(cursor, 0, length(*control));
+}
+
+int headlessCursor(Window window, int id) {
+  const Control* control = entry(window, id);
+  return control ? control->cursor : -1;
+}
+
+int headlessAnchor(Window window, int id) {
+  const Control* control = entry(window, id);
+  return control ? control->anchor : -1;
+}
