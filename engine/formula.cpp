@@ -37,6 +37,7 @@ int firstPass(const std::string& formula, std::string& w) {
   bool comment = false;
   bool codeCharacter = false;                  // the next character is that of a #a code
   std::size_t literal = std::string::npos;     // position in w of the last such character
+  bool prefix = false;                         // a $ or # stands in the operand at w's end
   for (std::size_t i = 0; i < formula.size(); ++i) {
     char c = formula[i];
     if (comment) {
@@ -48,6 +49,7 @@ int firstPass(const std::string& formula, std::string& w) {
       codeCharacter = false;
       literal = w.size();
       w += c;
+      prefix = prefixInOperandAfter(w, literal, prefix);
       continue;
     }
     if (c == '[') {
@@ -74,7 +76,9 @@ int firstPass(const std::string& formula, std::string& w) {
     w += c;
     if (isCopiedAsciiMarker(w, literal)) codeCharacter = true;
     const std::size_t last = w.size() - 1;
-    if (isNumberChar(w, last) || isOperatorOrBracket(w, last)) {
+    const bool numberOrOperator = isNumberCharGiven(w, last, prefix) || isOperatorOrBracket(w, last);
+    prefix = prefixInOperandAfter(w, last, prefix);
+    if (numberOrOperator) {
       if (!name.empty() && c == '(') {
         if (!functionIdOf(name)) {
           engine.errorText = withName("? %s()", name);
@@ -89,6 +93,8 @@ int firstPass(const std::string& formula, std::string& w) {
         }
       } else if (resolveName(w, name, false)) {
         return 0;
+      } else if (!name.empty()) {
+        prefix = prefixInOperand(w, w.size());  // a constant's value took the place of its name
       }
       name.clear();
     } else {
@@ -231,6 +237,13 @@ int evaluateFormula(std::string& text, int topLevel) {
   const std::size_t signs = w.find("mm");
   if (signs != std::string::npos) w.erase(signs, 2);
   mergePoints(w);
+  // A lone number is left here unread, and the first pass judged its characters before the
+  // rest of the text was there: "4%2" or the letter behind a #a code would reach the formats,
+  // which read the leading digits only. Every operand of an operator is checked the same way.
+  std::string number = w;
+  for (char& c : number)
+    if (c == 'm') c = '-';
+  if (!checkOperandChars(number)) return 0;
   text.swap(w);
   return 1;
 }

@@ -21,15 +21,6 @@ int hexValue(char c) {
   return c - 'A' + 10;
 }
 
-// A hexadecimal letter or colon belongs to a number when a base prefix stands in its operand.
-bool prefixInOperand(const std::string& text, std::size_t pos) {
-  for (std::size_t j = pos; j-- > 0;) {
-    if (isOperatorOrBracket(text, j)) return false;
-    if (text[j] == '$' || text[j] == '#') return true;
-  }
-  return false;
-}
-
 void setError(const std::string& message) { engine.errorText = message; }
 
 // Length of the longest prefix of a decimal number: sign, digits, point, digits, exponent.
@@ -154,7 +145,25 @@ ExtReal leadingDecimal(const std::string& t) {
   return std::strtold(digits, nullptr);
 }
 
+bool prefixInOperand(const std::string& text, std::size_t pos) {
+  for (std::size_t j = pos; j-- > 0;) {
+    if (isOperatorOrBracket(text, j)) return false;
+    if (text[j] == '$' || text[j] == '#') return true;
+  }
+  return false;
+}
+
+bool prefixInOperandAfter(const std::string& text, std::size_t pos, bool prefixBefore) {
+  if (isOperatorOrBracket(text, pos)) return false;
+  return text[pos] == '$' || text[pos] == '#' || prefixBefore;
+}
+
 int isNumberChar(const std::string& text, std::size_t pos) {
+  const char c = charAt(text, pos);
+  return isNumberCharGiven(text, pos, (isHexLetter(c) || c == ':') && prefixInOperand(text, pos));
+}
+
+int isNumberCharGiven(const std::string& text, std::size_t pos, bool prefix) {
   const char c = charAt(text, pos);
   if (isDigitChar(c) || c == '.' || c == '+' || c == '-' || c == 'e') return 1;
   if (c == '$' || c == '#') return (pos == 0 || isOperatorOrBracket(text, pos - 1)) ? 1 : 0;
@@ -173,16 +182,18 @@ int isNumberChar(const std::string& text, std::size_t pos) {
         (isDigitChar(before) || before == '.' || before == '(' || before == ')'))
       return 1;
   }
-  if ((isHexLetter(c) || c == ':') && prefixInOperand(text, pos)) return 1;
+  if ((isHexLetter(c) || c == ':') && prefix) return 1;
   return 0;
 }
 
 int checkOperandChars(const std::string& operand) {
+  bool prefix = false;
   for (std::size_t i = 0; i < operand.size(); ++i) {
-    if (!isNumberChar(operand, i)) {
+    if (!isNumberCharGiven(operand, i, prefix)) {
       engine.errorText = std::string(1, operand[i]) + chooseText(" is no digit", " ist keine Ziffer");
       return 0;
     }
+    prefix = prefixInOperandAfter(operand, i, prefix);
   }
   return 1;
 }

@@ -10,6 +10,15 @@
 // 1 when the character at `pos` may stand inside a number, judged back to the text's start.
 int isNumberChar(const std::string& text, std::size_t pos);
 
+// Whether a base prefix ($ or #) stands in the operand before `pos`, back to the nearest operator
+// or bracket: then hexadecimal letters and colons belong to the number.
+bool prefixInOperand(const std::string& text, std::size_t pos);
+// A walk from left to right carries that answer along instead of searching back for every
+// character, which made a long hexadecimal number quadratic: the answer for pos + 1 from the
+// answer for pos, and isNumberChar with the answer given.
+bool prefixInOperandAfter(const std::string& text, std::size_t pos, bool prefixBefore);
+int isNumberCharGiven(const std::string& text, std::size_t pos, bool prefix);
+
 // 1 when every character is a number character; else "X is no digit" and 0.
 int checkOperandChars(const std::string& operand);
 

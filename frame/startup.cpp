@@ -9,6 +9,7 @@
 #include "engine/variables.h"
 #include "frame/command_line.h"
 #include "frame/crash_guard.h"
+#include "frame/settings.h"
 #include "platform/window_system.h"
 #include "present/output_formats.h"
 #include "solver/solver.h"
@@ -38,6 +39,8 @@ int runNumora(int argc, char** argv) {
   }
   installFaultTrap();
   setDefaults();
+  loadSettings();
+  mainState.saveSettingsOnClose = saveSettings;
   std::vector<std::string> arguments;
   for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
   parseCommandLine(arguments);

@@ -41,5 +41,12 @@ bool driverWaitPointerShown();
 int driverTimerInterval(Window window, int timerId);  // 0 when it does not run
 void driverSetMouseButton2(bool down);
 
+// The profile: kept in this file from now on (headless: in memory when no file is named; Qt:
+// the file replaces the one in the configuration folder). Writes can be made to fail.
+void driverSetProfileFile(const std::string& fileName);
+void driverFailProfileWrites(bool fail);
+// Forgets the profile's values (headless) and the two settings above.
+void driverResetProfile();
+
 // Forgets every window, message box, beep and script: each test starts afresh.
 void driverReset();

@@ -7,6 +7,7 @@
 #include "present/output_formats.h"
 #include "window/editing.h"
 #include "window/history.h"
+#include "window/history_file.h"
 #include "window/main_window_state.h"
 #include "window/recalculation.h"
 
@@ -89,8 +90,13 @@ void startMainWindow(Window w) {
   mainState.mainWindow = w;
   mainState.scientificWindow = mainState.programmersWindow = mainState.regressionWindow = kNoWindow;
   connectVariableFields();
+  WindowRect frame = windowRect(w, 0);
+  frame.x = mainState.startX < 0 ? 1 : mainState.startX;
+  frame.y = mainState.startY < 0 ? 1 : mainState.startY;
+  setWindowRect(w, 0, frame);
   if (!mainState.historyFileNamed) mainState.historyFile = "HISTORY.TXT";
   setMainTitle();
+  loadHistory();
   mainState.helpMode = false;
   mainState.undoSnapshot.clear();
   mainState.stableTicks = 0;
@@ -168,7 +174,11 @@ void notify(Window w, int id, int code) {
   }
 }
 
-void closeMainWindow(Window w) { stopTimer(w, kMainTimer); }
+void closeMainWindow(Window w) {
+  saveHistory();
+  if (mainState.saveSettingsOnClose) mainState.saveSettingsOnClose();
+  stopTimer(w, kMainTimer);
+}
 
 }  // namespace
 

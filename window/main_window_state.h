@@ -70,6 +70,11 @@ struct MainWindowState {
   bool resizingEnabled = false;
   int extraWidth = 0;
 
+  // the saved position of the window, pixels from the bottom left of the screen
+  int startX = 150, startY = 100;
+  // the frame saves the settings when the window ends
+  void (*saveSettingsOnClose)() = nullptr;
+
   // from the command line
   bool hasStartFormula = false;
   std::string startFormula;

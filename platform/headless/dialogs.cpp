@@ -103,7 +103,14 @@ int startWindowSystem(int& argc, char** argv, std::string& reason) {
   return 1;
 }
 
-void endWindowSystem() { resetState(); }
+// The program's windows end with it; what reached the user (message boxes, the clipboard, beeps)
+// stays on record until the driver is reset, so a test can look at it after the program ended.
+void endWindowSystem() {
+  state().windows.clear();
+  state().script = nullptr;
+  state().scriptContext = nullptr;
+  state().waitPointer = false;
+}
 
 // The modal loop: the driver script is everything the user does; when it has run, a dialog still
 // open is closed as by the user. A procedure that keeps it open even then is dismissed with 0,

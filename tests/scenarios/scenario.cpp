@@ -3,9 +3,31 @@
 #include "frame/startup.h"
 #include "window/main_window_state.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+
 namespace {
 std::function<void(Window)>* currentScript = nullptr;
 }  // namespace
+
+void Scenario::SetUp() {
+  driverReset();
+  driverResetProfile();
+  char made[] = "/tmp/numora-scenario-XXXXXX";
+  ASSERT_NE(mkdtemp(made), nullptr);
+  folder = made;
+  previousFolder = std::filesystem::current_path().string();
+  std::filesystem::current_path(folder);
+  setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+  setenv("XDG_STATE_HOME", folder.c_str(), 1);
+}
+
+void Scenario::TearDown() {
+  std::filesystem::current_path(previousFolder);
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+}
 
 int Scenario::run(const std::vector<std::string>& arguments, std::function<void(Window)> script) {
   currentScript = &script;

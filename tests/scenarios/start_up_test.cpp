@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -92,9 +93,12 @@ TEST_F(Scenario, CrashGuardKeepsTheFormulaAndEndsWithOne) {
   EXPECT_EXIT(
       {
         driverScriptAnswers({MessageBoxAnswer::Yes});
-        run({}, [](Window w) {
+        const std::string ownFolder = folder;  // the child ends without its tear-down
+        run({}, [&ownFolder](Window w) {
           driverType(w, XField, "5");
           driverType(w, FormulaField, "X*2 [x]");
+          std::error_code ignored;
+          std::filesystem::remove_all(ownFolder, ignored);
           std::raise(SIGFPE);
         });
       },
@@ -103,6 +107,7 @@ TEST_F(Scenario, CrashGuardKeepsTheFormulaAndEndsWithOne) {
   std::stringstream content;
   content << report.rdbuf();
   EXPECT_EQ(content.str(), "X*2 [x]\r\nX = 5\r\nNumora 4.10 OS/2");
-  unsetenv("XDG_STATE_HOME");
   unsetenv("NUMORA_CRASH_TEST_DIR");
+  std::error_code ignored;
+  std::filesystem::remove_all(directory, ignored);
 }

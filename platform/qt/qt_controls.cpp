@@ -1,0 +1,309 @@
+// Controls on their widgets: texts (code page 850 outside, Unicode inside), focus, key presses into
+// entry fields, check boxes, lists, spin buttons, rectangles and visibility; id 0 is the frame.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+#include <algorithm>
+
+#include "engine/code_page.h"
+#include "platform/qt/qt_state.h"
+
+namespace qtbackend {
+
+namespace {
+
+template <typename W>
+W* widgetOf(Window window, int id) {
+  const Control* control = findControl(window, id);
+  return control ? qobject_cast<W*>(control->widget.data()) : nullptr;
+}
+
+QString withoutMnemonics(QString caption) { return caption.replace(QLatin1String("&&"), QLatin1String("&")); }
+
+QString asCaption(const std::string& text) {
+  QString caption = fromCp850(text, true);
+  return caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+// The key code a keyboard gives a character: letters by their capital, other Latin-1 characters
+// by themselves; the text carries the character itself.
+int keyOf(QChar character) {
+  const QChar upper = character.toUpper();
+  return upper.unicode() < 0x100 ? static_cast<int>(upper.unicode()) : static_cast<int>(Qt::Key_unknown);
+}
+
+int keyOf(Key key) {
+  switch (key) {
+    case Key::Backspace: return Qt::Key_Backspace;
+    case Key::Left: return Qt::Key_Left;
+    case Key::Right: return Qt::Key_Right;
+    case Key::Delete: return Qt::Key_Delete;
+    case Key::Home: return Qt::Key_Home;
+    case Key::End: return Qt::Key_End;
+  }
+  return Qt::Key_unknown;
+}
+
+QWidget* entryWidget(Window window, int id) {
+  const Control* control = findControl(window, id);
+  return control && isEntry(control->kind) ? control->widget.data() : nullptr;
+}
+
+}  // namespace
+
+void deliverKey(QWidget* widget, int qtKey, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
+  if (widget) QCoreApplication::sendEvent(widget, &release);
+}
+
+}  // namespace qtbackend
+
+using namespace qtbackend;
+
+bool controlExists(Window window, int id) {
+  return id == 0 ? findDialog(window) != nullptr : findControl(window, id) != nullptr;
+}
+
+void destroyControl(Window window, int id) {
+  Dialog* dialog = findDialog(window);
+  if (!dialog) return;
+  auto found = std::find_if(dialog->controls.begin(), dialog->controls.end(),
+                            [id](const Control& control) { return control.id == id; });
+  if (found == dialog->controls.end()) return;
+  QPointer<QWidget> widget = found->widget;
+  dialog->controls.erase(found);
+  if (dialog->focus == id) dialog->focus = 0;
+  discardWidget(widget);
+}
+
+std::string windowText(Window window, int id) {
+  if (id == 0) {
+    const Dialog* dialog = findDialog(window);
+    return dialog && dialog->frame ? toCp850(dialog->frame->windowTitle()) : std::string();
+  }
+  const Control* control = findControl(window, id);
+  if (!control || !control->widget) return {};
+  QWidget* widget = control->widget;
+  switch (control->kind) {
+    case ControlKind::EntryField: return toCp850(static_cast<QLineEdit*>(widget)->text());
+    case ControlKind::MultiLineEntry: return toCp850(static_cast<QPlainTextEdit*>(widget)->toPlainText());
+    case ControlKind::PushButton:
+    case ControlKind::CheckBox: return toCp850(withoutMnemonics(static_cast<QAbstractButton*>(widget)->text()));
+    case ControlKind::GroupBox: return toCp850(withoutMnemonics(static_cast<QGroupBox*>(widget)->title()));
+    case ControlKind::StaticText: return toCp850(static_cast<QLabel*>(widget)->text());
+    case ControlKind::DropDownList: {
+      auto* list = static_cast<QComboBox*>(widget);
+      return list->currentIndex() >= 0 ? toCp850(list->currentText()) : std::string();
+    }
+    case ControlKind::ListBox:
+    case ControlKind::SpinButton: return {};
+  }
+  return {};
+}
+
+// An entry field cuts the text to its limit, puts the cursor behind it and notifies when it
+// changed (QLineEdit compares). Other controls take the text as their caption.
+void setWindowText(Window window, int id, const std::string& text) {
+  if (id == 0) {
+    const Dialog* dialog = findDialog(window);
+    if (dialog && dialog->frame) dialog->frame->setWindowTitle(fromCp850(text));
+    return;
+  }
+  const Control* control = findControl(window, id);
+  if (!control || !control->widget) return;
+  QWidget* widget = control->widget;
+  switch (control->kind) {
+    case ControlKind::EntryField:
+      static_cast<QLineEdit*>(widget)->setText(fromCp850(text));
+      break;
+    case ControlKind::MultiLineEntry: {
+      auto* field = static_cast<QPlainTextEdit*>(widget);
+      const QString now = fromCp850(text);
+      if (field->toPlainText() != now) field->setPlainText(now);
+      break;
+    }
+    case ControlKind::PushButton:
+    case ControlKind::CheckBox:
+      static_cast<QAbstractButton*>(widget)->setText(asCaption(text));
+      fitCaption(*control);
+      break;
+    case ControlKind::GroupBox:
+      static_cast<QGroupBox*>(widget)->setTitle(asCaption(text));
+      break;
+    case ControlKind::StaticText:
+      static_cast<QLabel*>(widget)->setText(fromCp850(text, true));
+      fitCaption(*control);
+      break;
+    case ControlKind::DropDownList:
+    case ControlKind::ListBox:
+    case ControlKind::SpinButton:
+      break;
+  }
+}
+
+// A text longer than the new limit is cut, and that notifies like any other change.
+void setTextLimit(Window window, int id, int limit) {
+  if (auto* field = widgetOf<QLineEdit>(window, id)) field->setMaxLength(std::max(limit, 0));
+}
+
+// With the window active Qt reports the focus change (and the field is notified there); an
+// inactive window only remembers its focus control, so the notification is given here.
+void setFocus(Window window, int id) {
+  Dialog* dialog = findDialog(window);
+  if (!dialog) return;
+  if (id == 0) {
+    dialog->focus = 0;
+    if (dialog->frame)
+      if (QWidget* focused = dialog->frame->focusWidget()) focused->clearFocus();
+    return;
+  }
+  const Control* control = findControl(window, id);
+  if (!control || !control->widget) return;
+  control->widget->setFocus(Qt::OtherFocusReason);
+  giveFocus(window, id);
+}
+
+int focusedControl(Window window) {
+  const Dialog* dialog = findDialog(window);
+  return dialog ? dialog->focus : 0;
+}
+
+void typeCharacter(Window window, int id, char character) {
+  QWidget* widget = entryWidget(window, id);
+  if (!widget) return;
+  const QChar typed(static_cast<char16_t>(cp850ToUnicode(static_cast<unsigned char>(character))));
+  deliverKey(widget, keyOf(typed), QString(typed));
+}
+
+void sendKey(Window window, int id, Key key) {
+  if (QWidget* widget = entryWidget(window, id)) deliverKey(widget, keyOf(key), QString());
+}
+
+bool isChecked(Window window, int id) {
+  const auto* box = widgetOf<QCheckBox>(window, id);
+  return box && box->isChecked();
+}
+
+// Only a click notifies, and QCheckBox::setChecked does not click.
+void setChecked(Window window, int id, bool checked) {
+  if (auto* box = widgetOf<QCheckBox>(window, id)) box->setChecked(checked);
+}
+
+// A combo box that gets its first entry chooses it; a list that is filled chooses nothing.
+void listInsertItem(Window window, int id, const std::string& text) {
+  if (auto* list = widgetOf<QComboBox>(window, id)) {
+    const QSignalBlocker quiet(list);
+    const int chosen = list->currentIndex();
+    list->addItem(fromCp850(text));
+    list->setCurrentIndex(chosen);
+  } else if (auto* items = widgetOf<QListWidget>(window, id)) {
+    items->addItem(fromCp850(text));
+  }
+}
+
+// Choosing the entry that is already chosen changes nothing and notifies nothing.
+void listSelectItem(Window window, int id, int index) {
+  if (index < 0 || index >= listItemCount(window, id) || index == listSelection(window, id)) return;
+  if (auto* list = widgetOf<QComboBox>(window, id))
+    list->setCurrentIndex(index);
+  else if (auto* items = widgetOf<QListWidget>(window, id))
+    items->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+}
+
+int listSelection(Window window, int id) {
+  if (const auto* list = widgetOf<QComboBox>(window, id)) return list->currentIndex();
+  if (const auto* items = widgetOf<QListWidget>(window, id)) {
+    const QList<QListWidgetItem*> selected = items->selectedItems();
+    return selected.isEmpty() ? -1 : items->row(selected.front());
+  }
+  return -1;
+}
+
+std::string listItemText(Window window, int id, int index) {
+  if (index < 0 || index >= listItemCount(window, id)) return {};
+  if (const auto* list = widgetOf<QComboBox>(window, id)) return toCp850(list->itemText(index));
+  if (const auto* items = widgetOf<QListWidget>(window, id)) return toCp850(items->item(index)->text());
+  return {};
+}
+
+int listItemCount(Window window, int id) {
+  if (const auto* list = widgetOf<QComboBox>(window, id)) return list->count();
+  if (const auto* items = widgetOf<QListWidget>(window, id)) return items->count();
+  return 0;
+}
+
+// Emptying a list chooses nothing, so it notifies nothing.
+void listDeleteAll(Window window, int id) {
+  if (auto* list = widgetOf<QComboBox>(window, id))
+    list->clear();
+  else if (auto* items = widgetOf<QListWidget>(window, id))
+    items->clear();
+}
+
+// A value outside the new limits is brought inside them, and that notifies like any change.
+void setSpinLimits(Window window, int id, int low, int high) {
+  if (auto* spin = widgetOf<QSpinBox>(window, id)) spin->setRange(low, std::max(low, high));
+}
+
+void setSpinValue(Window window, int id, int value) {
+  if (auto* spin = widgetOf<QSpinBox>(window, id)) spin->setValue(value);
+}
+
+int spinValue(Window window, int id) {
+  const auto* spin = widgetOf<QSpinBox>(window, id);
+  return spin ? spin->value() : 0;
+}
+
+WindowRect windowRect(Window window, int id) {
+  if (id == 0) {
+    const Dialog* dialog = findDialog(window);
+    return dialog && dialog->frame ? bottomLeftRect(dialog->frame, dialog->frame->geometry()) : WindowRect{};
+  }
+  const Control* control = findControl(window, id);
+  return control ? control->rect : WindowRect{};
+}
+
+void setWindowRect(Window window, int id, const WindowRect& rect) {
+  if (id == 0) {
+    applyFrameRect(window, rect);
+    return;
+  }
+  const Dialog* dialog = findDialog(window);
+  Control* control = findControl(window, id);
+  if (!dialog || !control) return;
+  control->rect = rect;
+  control->rect.cx = std::max(rect.cx, 0);
+  control->rect.cy = std::max(rect.cy, 0);
+  placeControl(*dialog, *control);
+  fitCaption(*control);
+}
+
+void showControl(Window window, int id, bool shown) {
+  if (id == 0) {
+    const Dialog* dialog = findDialog(window);
+    if (dialog && dialog->frame) dialog->frame->setVisible(shown);
+  } else if (const Control* control = findControl(window, id); control && control->widget) {
+    control->widget->setVisible(shown);
+  }
+}
+
+// A control is visible when it is shown in a shown frame; a minimized frame keeps its controls.
+bool isVisible(Window window, int id) {
+  const Dialog* dialog = findDialog(window);
+  if (!dialog || !dialog->frame) return false;
+  if (id == 0) return dialog->frame->isVisible() && !dialog->minimized;
+  const Control* control = findControl(window, id);
+  return control && control->widget && control->widget->isVisible();
+}

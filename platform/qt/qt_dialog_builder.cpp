@@ -1,0 +1,358 @@
+// Dialogs made from their templates: the frame and one widget per control, placed absolutely.
+// Dialog units come from the dialog font (x: average character width / 4, y: character height / 8),
+// the template's y axis points upward, its fonts map to the system's sans and monospace families,
+// and every signal of a widget becomes the notification its procedure expects.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRawFont>
+#include <QSpinBox>
+#include <QStyle>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/qt/qt_state.h"
+
+namespace qtbackend {
+
+namespace {
+
+// The template's point sizes come from bitmap fonts as small as 3 points; below this nobody reads.
+constexpr double kMinimumPoints = 8;
+// The dialog font, which also sets the size of a dialog unit.
+constexpr double kDialogPoints = 12;
+
+struct Face {
+  const char* name;
+  QFontDatabase::SystemFont family;
+};
+constexpr Face kFaces[] = {
+    {"Helv", QFontDatabase::GeneralFont},
+    {"Helvetica", QFontDatabase::GeneralFont},
+    {"System Proportional", QFontDatabase::GeneralFont},
+    {"WarpSans", QFontDatabase::GeneralFont},
+    {"System VIO", QFontDatabase::FixedFont},
+    {"System Monospaced", QFontDatabase::FixedFont},
+    {"Courier", QFontDatabase::FixedFont},
+};
+
+// The characters beyond ASCII that captions of the program draw: the arrows and the division sign.
+constexpr char32_t kCaptionSymbols[] = {0x2190, 0x2192, 0x2193, 0x00F7};
+
+// The font has them all, and its arrows are drawn large enough to read on a small button: some
+// monospace fonts have arrows of half the x-height, low on the baseline.
+bool drawsCaptionSymbols(const QFont& font) {
+  const QRawFont raw = QRawFont::fromFont(font);
+  if (!raw.isValid()) return false;
+  for (char32_t c : kCaptionSymbols)
+    if (!raw.supportsCharacter(static_cast<uint>(c))) return false;
+  const QFontMetricsF metrics(font);
+  return metrics.tightBoundingRect(QString(QChar(0x2190))).height() >= 0.7 * metrics.xHeight();
+}
+
+bool isMonospaced(const QFont& font) {
+  const QFontMetricsF metrics(font);
+  return metrics.horizontalAdvance(QLatin1Char('i')) == metrics.horizontalAdvance(QLatin1Char('W'));
+}
+
+// The system's monospace family, unless it lacks legible arrows: then the first monospace family
+// that has them, rather than whatever font happens to be the fallback.
+QString monospaceFamily() {
+  static QString chosen;
+  if (!chosen.isEmpty()) return chosen;
+  chosen = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+  if (drawsCaptionSymbols(QFont(chosen))) return chosen;
+  for (const QString& family : QFontDatabase::families()) {
+    const QFont candidate(family);
+    if (isMonospaced(candidate) && drawsCaptionSymbols(candidate)) {
+      chosen = family;
+      break;
+    }
+  }
+  return chosen;
+}
+
+QFont familyFont(QFontDatabase::SystemFont family, double points) {
+  QFont font = QFontDatabase::systemFont(family);
+  if (family == QFontDatabase::FixedFont) font.setFamily(monospaceFamily());
+  font.setPointSizeF(std::max(points, kMinimumPoints));
+  return font;
+}
+
+QFont dialogFont() { return familyFont(QFontDatabase::GeneralFont, kDialogPoints); }
+
+// "8.Helv", "10.System VIO": point size, a dot, the face. Unknown faces are drawn sans.
+QFont templateFont(const char* spec) {
+  if (!spec) return dialogFont();
+  char* rest = nullptr;
+  const long points = std::strtol(spec, &rest, 10);  // not strtod: "10." would be a number
+  const char* face = rest && *rest == '.' ? rest + 1 : "";
+  QFontDatabase::SystemFont family = QFontDatabase::GeneralFont;
+  for (const Face& f : kFaces)
+    if (std::strcmp(f.name, face) == 0) family = f.family;
+  return familyFont(family, points > 0 ? static_cast<double>(points) : kDialogPoints);
+}
+
+// Rounds the edges rather than the sizes, so that neighbouring controls still meet.
+int toPixels(int units, double scale) { return static_cast<int>(std::lround(units * scale)); }
+
+WindowRect toPixels(const Dialog& dialog, int x, int y, int cx, int cy) {
+  const int left = toPixels(x, dialog.unitX), bottom = toPixels(y, dialog.unitY);
+  return {left, bottom, toPixels(x + cx, dialog.unitX) - left, toPixels(y + cy, dialog.unitY) - bottom};
+}
+
+// Button captions show '&' as it is: no mnemonics.
+QString captionOf(const char* text) {
+  QString caption = fromCp850(text ? text : "", true);
+  caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+  return caption;
+}
+
+void setColours(QWidget* widget, QPalette::ColorRole text, QPalette::ColorRole back, int foreground, int background) {
+  QPalette palette = widget->palette();
+  if (foreground != kNoColour) {
+    palette.setColor(text, QColor(QRgb(foreground)));
+    palette.setColor(QPalette::WindowText, QColor(QRgb(foreground)));
+  }
+  if (background != kNoColour) {
+    palette.setColor(back, QColor(QRgb(background)));
+    if (back == QPalette::Window) widget->setAutoFillBackground(true);
+  }
+  widget->setPalette(palette);
+}
+
+void colour(QWidget* widget, ControlKind kind, int foreground, int background) {
+  switch (kind) {
+    case ControlKind::EntryField:
+    case ControlKind::MultiLineEntry:
+    case ControlKind::ListBox:
+    case ControlKind::SpinButton:
+      setColours(widget, QPalette::Text, QPalette::Base, foreground, background);
+      break;
+    case ControlKind::PushButton:
+    case ControlKind::DropDownList:
+      setColours(widget, QPalette::ButtonText, QPalette::Button, foreground, background);
+      break;
+    case ControlKind::CheckBox:
+    case ControlKind::GroupBox:
+    case ControlKind::StaticText:
+      setColours(widget, QPalette::WindowText, QPalette::Window, foreground, background);
+      break;
+  }
+}
+
+Qt::FocusPolicy focusPolicy(const ControlTemplate& from) {
+  if (from.kind == ControlKind::PushButton || (from.style & StyleNoFocus)) return Qt::NoFocus;
+  return (from.style & StyleTabStop) ? Qt::StrongFocus : Qt::ClickFocus;
+}
+
+// The widget of a control, its signals connected to the notifications of the procedure.
+QWidget* makeWidget(Window window, const ControlTemplate& from, QWidget* frame) {
+  const int id = from.id;
+  const bool readOnly = (from.style & StyleReadOnly) != 0;
+  switch (from.kind) {
+    case ControlKind::EntryField: {
+      auto* field = new QLineEdit(frame);
+      field->setReadOnly(readOnly);
+      field->setFrame((from.style & StyleMargin) != 0);
+      field->setMaxLength(kEntryFieldLimit);
+      field->setText(fromCp850(from.text ? from.text : ""));
+      QObject::connect(field, &QLineEdit::textChanged, field, [window, id] { notify(window, id, NotifyChanged); });
+      return field;
+    }
+    case ControlKind::MultiLineEntry: {
+      auto* field = new QPlainTextEdit(frame);
+      field->setReadOnly(readOnly);
+      field->setLineWrapMode((from.style & StyleWordWrap) ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+      field->setPlainText(fromCp850(from.text ? from.text : ""));
+      QObject::connect(field, &QPlainTextEdit::textChanged, field,
+                       [window, id] { notify(window, id, NotifyChanged); });
+      return field;
+    }
+    case ControlKind::PushButton: {
+      auto* button = new QPushButton(captionOf(from.text), frame);
+      button->setAutoDefault(false);
+      QObject::connect(button, &QPushButton::clicked, button,
+                       [window, id] { if (findControl(window, id)) send(window, makeMessage(MsgCommand, id)); });
+      return button;
+    }
+    case ControlKind::CheckBox: {
+      auto* box = new QCheckBox(captionOf(from.text), frame);
+      QObject::connect(box, &QCheckBox::clicked, box, [window, id] { notify(window, id, NotifyClicked); });
+      return box;
+    }
+    case ControlKind::GroupBox:
+      return new QGroupBox(captionOf(from.text), frame);
+    case ControlKind::StaticText: {
+      auto* label = new QLabel(fromCp850(from.text ? from.text : "", true), frame);
+      label->setTextFormat(Qt::PlainText);
+      label->setWordWrap((from.style & StyleWordWrap) != 0);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+      return label;
+    }
+    case ControlKind::DropDownList: {
+      auto* list = new QComboBox(frame);
+      list->setEditable(false);
+      // Filling a list chooses nothing; an entry chosen, by the user or the program, notifies.
+      QObject::connect(list, &QComboBox::currentIndexChanged, list, [window, id](int index) {
+        if (index >= 0) notify(window, id, NotifySelected);
+      });
+      return list;
+    }
+    case ControlKind::ListBox: {
+      auto* list = new QListWidget(frame);
+      list->setSelectionMode(QAbstractItemView::SingleSelection);
+      // The selection, not the current row: a list that gets the focus makes its first row current
+      // without anyone choosing it.
+      QObject::connect(list, &QListWidget::itemSelectionChanged, list, [window, id, list] {
+        if (!list->selectedItems().isEmpty()) notify(window, id, NotifySelected);
+      });
+      return list;
+    }
+    case ControlKind::SpinButton: {
+      auto* spin = new QSpinBox(frame);
+      spin->setRange(kSpinLow, kSpinHigh);
+      spin->setValue(kSpinLow);
+      if (from.style & StyleLeftAligned) spin->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+      QObject::connect(spin, &QSpinBox::valueChanged, spin, [window, id] { notify(window, id, NotifySpinChanged); });
+      return spin;
+    }
+  }
+  return nullptr;
+}
+
+// Frame hints of the template: no maximize button, since no frame of the program has one.
+Qt::WindowFlags frameFlags(unsigned frame, bool owned) {
+  Qt::WindowFlags flags = (owned ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint;
+  if (frame & FrameTitleBar) flags |= Qt::WindowTitleHint;
+  if (frame & FrameSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (frame & FrameMinimizeButton) flags |= Qt::WindowMinimizeButtonHint;
+  return flags;
+}
+
+}  // namespace
+
+void buildDialog(Window window, Dialog& dialog, const DialogTemplate& from, QWidget* parent, bool owned) {
+  QWidget* frame = new QWidget(parent, frameFlags(from.frame, parent != nullptr));
+  frame->setProperty("numoraWindow", window);
+  frame->setProperty("numoraControl", 0);
+  frame->setWindowTitle(fromCp850(from.title ? from.title : ""));
+  const QFont font = dialogFont();
+  frame->setFont(font);
+  const QFontMetricsF metrics(font);
+  dialog.unitX = metrics.averageCharWidth() / 4.0;
+  dialog.unitY = metrics.height() / 8.0;
+  dialog.frame = frame;
+  dialog.frameStyle = from.frame;
+
+  const WindowRect client = toPixels(dialog, from.x, from.y, from.cx, from.cy);
+  frame->resize(client.cx, client.cy);
+  if (!(from.frame & FrameSizingBorder)) frame->setFixedSize(client.cx, client.cy);
+  // Templates place a dialog from the bottom left of the screen, an owned one from its owner's.
+  WindowRect place = client;
+  if (parent && owned) {
+    const WindowRect ownerRect = bottomLeftRect(parent, parent->geometry());
+    place.x += ownerRect.x;
+    place.y += ownerRect.y;
+  }
+  frame->setGeometry(frameGeometry(frame, place));
+  dialog.approved = frame->geometry();
+
+  for (int i = 0; i < from.controlCount; ++i) {
+    const ControlTemplate& c = from.controls[i];
+    QWidget* widget = makeWidget(window, c, frame);
+    if (!widget) continue;
+    widget->setProperty("numoraWindow", window);
+    widget->setProperty("numoraControl", c.id);
+    const QFont font = templateFont(c.font);
+    widget->setFont(font);
+    widget->setFocusPolicy(focusPolicy(c));
+    colour(widget, c.kind, c.foreground, c.background);
+    if (c.style & StyleHidden) widget->hide();
+    Control control;
+    control.id = c.id;
+    control.kind = c.kind;
+    control.style = c.style;
+    control.widget = widget;
+    control.font = font;
+    control.rect = toPixels(dialog, c.x, c.y, c.cx, c.cy);
+    if (hasMargin(control)) {
+      control.rect.x -= kEntryMargin;
+      control.rect.y -= kEntryMargin;
+      control.rect.cx += 2 * kEntryMargin;
+      control.rect.cy += 2 * kEntryMargin;
+    }
+    dialog.controls.push_back(control);
+  }
+  placeControls(dialog);
+  for (const Control& control : dialog.controls) fitCaption(control);
+  installEventFilter(frame);
+}
+
+void placeControl(const Dialog& dialog, const Control& control) {
+  if (!dialog.frame || !control.widget) return;
+  const WindowRect& r = control.rect;
+  const int top = dialog.frame->height() - (r.y + r.cy);
+  int height = r.cy;
+  // The box of a drop-down list is one line high, at the top of its rectangle.
+  if (control.kind == ControlKind::DropDownList) {
+    auto* list = static_cast<QComboBox*>(control.widget.data());
+    height = std::min(r.cy, list->sizeHint().height());
+    const int line = QFontMetrics(list->font()).height() + 2;
+    list->setMaxVisibleItems(std::max(1, (r.cy - height) / line));
+  }
+  control.widget->setGeometry(r.x, top, std::max(r.cx, 0), std::max(height, 0));
+}
+
+void fitCaption(const Control& control) {
+  QWidget* widget = control.widget;
+  if (!widget) return;
+  QString caption;
+  QSize room = widget->size();
+  bool wraps = false;
+  switch (control.kind) {
+    case ControlKind::PushButton:
+      caption = static_cast<QAbstractButton*>(widget)->text();
+      room -= QSize(4, 2);  // the button's bevel
+      break;
+    case ControlKind::CheckBox: {
+      caption = static_cast<QAbstractButton*>(widget)->text();
+      const QStyle* style = widget->style();
+      room.rwidth() -= style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, widget) +
+                       style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, widget);
+      break;
+    }
+    case ControlKind::StaticText:
+      caption = static_cast<QLabel*>(widget)->text();
+      wraps = static_cast<QLabel*>(widget)->wordWrap();
+      break;
+    default:
+      return;
+  }
+  caption.replace(QLatin1String("&&"), QLatin1String("&"));
+  QFont font = control.font;
+  for (;;) {
+    const QFontMetrics metrics(font);
+    const bool fits = (wraps || metrics.horizontalAdvance(caption) <= room.width()) &&
+                      metrics.tightBoundingRect(caption).height() <= room.height();
+    if (fits || font.pointSizeF() <= kMinimumPoints) break;
+    font.setPointSizeF(std::max(kMinimumPoints, font.pointSizeF() - 0.5));
+  }
+  widget->setFont(font);
+}
+
+void placeControls(Dialog& dialog) {
+  for (const Control& control : dialog.controls) placeControl(dialog, control);
+}
+
+}  // namespace qtbackend

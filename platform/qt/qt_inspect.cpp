@@ -1,0 +1,174 @@
+// The Qt backend seen and driven from outside the window-system layer, for its own tests: widgets
+// as drawn, and input through Qt's own paths (QTest's mouse and key events, the window's state,
+// close events, the clipboard as other programs use it).
+#include "platform/qt/qt_inspect.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/qt/qt_state.h"
+
+using namespace qtbackend;
+
+namespace {
+
+QWidget* widgetOf(Window window, int id) {
+  if (id == 0) {
+    const Dialog* dialog = findDialog(window);
+    return dialog ? dialog->frame.data() : nullptr;
+  }
+  const Control* control = findControl(window, id);
+  return control ? control->widget.data() : nullptr;
+}
+
+QString captionOf(QWidget* widget) {
+  QString caption;
+  if (auto* button = qobject_cast<QAbstractButton*>(widget))
+    caption = button->text().replace(QLatin1String("&&"), QLatin1String("&"));
+  else if (auto* group = qobject_cast<QGroupBox*>(widget))
+    caption = group->title().replace(QLatin1String("&&"), QLatin1String("&"));
+  else if (auto* label = qobject_cast<QLabel*>(widget))
+    caption = label->text();
+  return caption;
+}
+
+QWidget* keyTarget(Window window) {
+  const Dialog* dialog = findDialog(window);
+  if (!dialog || !dialog->frame) return nullptr;
+  QWidget* focused = dialog->frame->focusWidget();
+  return focused ? focused : dialog->frame.data();
+}
+
+const char* iconName(QMessageBox::Icon icon) {
+  switch (icon) {
+    case QMessageBox::Critical: return "critical";
+    case QMessageBox::Warning: return "warning";
+    case QMessageBox::Information: return "information";
+    case QMessageBox::Question: return "question";
+    case QMessageBox::NoIcon: break;
+  }
+  return "none";
+}
+
+}  // namespace
+
+ShownControl qtShownControl(Window window, int id) {
+  ShownControl shown;
+  QWidget* widget = widgetOf(window, id);
+  if (!widget) return shown;
+  shown.exists = true;
+  const QString caption = captionOf(widget);
+  shown.caption = caption.toStdString();
+  const QRect g = widget->geometry();
+  shown.geometry = {g.x(), g.y(), g.width(), g.height()};
+  shown.points = QFontInfo(widget->font()).pointSizeF();
+  // Some monospace fonts do not say so (QFontInfo::fixedPitch); their glyphs do.
+  const QFontMetrics metrics(widget->font());
+  shown.monospace = metrics.horizontalAdvance(QLatin1Char('i')) == metrics.horizontalAdvance(QLatin1Char('W'));
+  const QRect ink = metrics.tightBoundingRect(caption);
+  shown.captionFits = metrics.horizontalAdvance(caption) <= widget->width() && ink.height() <= widget->height();
+  return shown;
+}
+
+int qtClientHeight(Window window) {
+  QWidget* frame = widgetOf(window, 0);
+  return frame ? frame->height() : 0;
+}
+
+int qtDroppedEntries(Window window, int id) {
+  auto* list = qobject_cast<QComboBox*>(widgetOf(window, id));
+  return list ? list->maxVisibleItems() : 0;
+}
+
+bool qtWaitUntilActive(Window window, int milliseconds) {
+  QWidget* frame = widgetOf(window, 0);
+  return frame && QTest::qWaitForWindowActive(frame, milliseconds);
+}
+
+void qtProcessEvents(int milliseconds) {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+void qtUserClick(Window window, int id) {
+  if (QWidget* widget = widgetOf(window, id)) QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+void qtUserPress(Window window, UserKey key) {
+  const Qt::Key code = key == UserKey::Escape ? Qt::Key_Escape : key == UserKey::F1 ? Qt::Key_F1 : Qt::Key_Tab;
+  if (QWidget* target = keyTarget(window)) QTest::keyClick(target, code);
+}
+
+// Each character as a key press with its text (QTest's own typing knows ASCII only).
+void qtUserTypes(Window window, const std::string& utf8) {
+  for (const QChar character : QString::fromStdString(utf8)) {
+    QWidget* target = keyTarget(window);
+    if (!target) return;
+    const QChar upper = character.toUpper();
+    const auto code = static_cast<Qt::Key>(upper.unicode() < 0x100 ? upper.unicode() : 0);
+    QTest::sendKeyEvent(QTest::Click, target, code, QString(character), Qt::NoModifier);
+  }
+}
+
+void qtWindowManagerResize(Window window, int cx, int cy) {
+  if (QWidget* frame = widgetOf(window, 0)) frame->resize(cx, cy);
+}
+
+void qtWindowManagerSetMinimized(Window window, bool minimized) {
+  if (QWidget* frame = widgetOf(window, 0))
+    frame->setWindowState(minimized ? (frame->windowState() | Qt::WindowMinimized)
+                                    : (frame->windowState() & ~Qt::WindowMinimized));
+}
+
+void qtWindowManagerClose(Window window) {
+  if (QWidget* frame = widgetOf(window, 0)) frame->close();
+}
+
+void qtOtherProgramCopies(const std::string& utf8) {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(utf8));
+}
+
+std::string qtClipboardSeenByOtherPrograms() { return QGuiApplication::clipboard()->text().toStdString(); }
+
+namespace {
+
+// Looks for the box every few milliseconds: it is shown by a call that has not been made yet.
+void answerWhenShown(const QString& button, ShownMessageBox* seen, int attemptsLeft) {
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  if (!box) {
+    if (attemptsLeft > 0)
+      QTimer::singleShot(10, qApp, [button, seen, attemptsLeft] { answerWhenShown(button, seen, attemptsLeft - 1); });
+    return;
+  }
+  if (seen) {
+    seen->text = box->text().toStdString();
+    seen->title = box->windowTitle().toStdString();
+    seen->icon = iconName(box->icon());
+    QStringList names;
+    for (QAbstractButton* b : box->buttons()) names << b->text().remove(QLatin1Char('&'));
+    names.sort();
+    seen->buttons = names.join(QLatin1Char(' ')).toStdString();
+  }
+  for (QAbstractButton* b : box->buttons())
+    if (b->text().remove(QLatin1Char('&')) == button) b->click();
+}
+
+}  // namespace
+
+void qtAnswerNextMessageBox(const std::string& button, ShownMessageBox* seen) {
+  const QString wanted = QString::fromStdString(button);
+  QTimer::singleShot(0, qApp, [wanted, seen] { answerWhenShown(wanted, seen, 500); });
+}
+
+void qtShowMessageBoxes() { recorded().driverInUse = false; }

@@ -1,0 +1,53 @@
+// What the Qt backend's own tests see and do beyond the window-system layer: the widgets as they
+// are drawn, and input that arrives through Qt the way the user's, the window manager's and other
+// programs' does. Plain types only, so that the tests need no Qt header.
+#pragma once
+
+#include <string>
+
+#include "platform/window_system.h"
+
+struct ShownControl {
+  bool exists = false;
+  std::string caption;       // UTF-8, as drawn (push button, check box, group box, label)
+  WindowRect geometry;       // of the widget in the client area, origin top left, y downward
+  double points = 0;         // the point size of its font
+  bool monospace = false;    // all its glyphs are equally wide
+  bool captionFits = false;  // the caption's ink lies inside the widget
+};
+ShownControl qtShownControl(Window window, int id);
+int qtClientHeight(Window window);
+// Entries the dropped list of a drop-down list shows without scrolling.
+int qtDroppedEntries(Window window, int id);
+
+// Runs the event loop until the window is the active one, at most `milliseconds`.
+bool qtWaitUntilActive(Window window, int milliseconds);
+// Runs the event loop for `milliseconds` (timers fire, window system events arrive).
+void qtProcessEvents(int milliseconds);
+
+// The user: a mouse click in the middle of a control; keys into the window's focused widget.
+void qtUserClick(Window window, int id);
+enum class UserKey { Escape, F1, Tab };
+void qtUserPress(Window window, UserKey key);
+void qtUserTypes(Window window, const std::string& utf8);
+
+// The window manager: sizes the frame (pixels), minimizes or restores it, closes it.
+void qtWindowManagerResize(Window window, int cx, int cy);
+void qtWindowManagerSetMinimized(Window window, bool minimized);
+void qtWindowManagerClose(Window window);
+
+// Another program on the system clipboard, in UTF-8.
+void qtOtherProgramCopies(const std::string& utf8);
+std::string qtClipboardSeenByOtherPrograms();
+
+// Message boxes on the screen. Once the next one is shown, it is described into `seen` and its
+// button `button` ("OK", "Yes", "No") is pressed.
+struct ShownMessageBox {
+  std::string text;
+  std::string title;
+  std::string icon;     // "none", "critical", "warning", "information", "question"
+  std::string buttons;  // "OK", "Yes No", ...
+};
+void qtAnswerNextMessageBox(const std::string& button, ShownMessageBox* seen);
+// Message boxes are shown again, as before the driver was used (unless NUMORA_SCRIPTED_BOXES=1).
+void qtShowMessageBoxes();

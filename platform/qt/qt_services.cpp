@@ -1,0 +1,252 @@
+// The application object, timers, the pointer, the mouse button, the beep, the clipboard and
+// message boxes; while the driver is in use, message boxes are answered from its script.
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QEvent>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QTimer>
+
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/qt/qt_state.h"
+
+namespace qtbackend {
+
+namespace {
+
+QApplication* application = nullptr;
+int starts = 0;
+// QApplication keeps references to argc and argv for its whole life: our own copies, since the
+// caller's may be gone before it is.
+int applicationArgc = 0;
+std::vector<std::string> argumentTexts;
+std::vector<char*> applicationArgv;
+
+bool isSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
+bool scriptedBoxes() {
+  const char* value = std::getenv("NUMORA_SCRIPTED_BOXES");
+  return recorded().driverInUse || (value && std::strcmp(value, "1") == 0);
+}
+
+MessageBoxAnswer scriptedAnswer(const std::string& text, MessageBoxStyle style) {
+  Recorded& r = recorded();
+  r.messageBoxes.push_back({text, style});
+  if (r.answers.empty()) return style == MessageBoxStyle::YesNoWarning ? MessageBoxAnswer::No : MessageBoxAnswer::Ok;
+  const MessageBoxAnswer answer = r.answers.front();
+  r.answers.pop_front();
+  return answer;
+}
+
+void showWaitPointer(bool wait) {
+  Recorded& r = recorded();
+  if (wait == r.waitPointer) return;
+  r.waitPointer = wait;
+  if (!application) return;
+  if (wait)
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+  else
+    QGuiApplication::restoreOverrideCursor();
+}
+
+}  // namespace
+
+void noteDriverUse() { recorded().driverInUse = true; }
+
+}  // namespace qtbackend
+
+using namespace qtbackend;
+
+int startWindowSystem(int& argc, char** argv, std::string& reason) {
+  reason.clear();
+  if (application) {
+    ++starts;
+    return 1;
+  }
+  bool platformNamed = isSet("QT_QPA_PLATFORM");
+  for (int i = 1; i < argc; ++i) platformNamed = platformNamed || std::strcmp(argv[i], "-platform") == 0;
+  if (!platformNamed && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
+    reason = "no display: set DISPLAY or WAYLAND_DISPLAY, or QT_QPA_PLATFORM=offscreen";
+    return 0;
+  }
+  argumentTexts.assign(argv, argv + argc);
+  applicationArgv.clear();
+  for (std::string& text : argumentTexts) applicationArgv.push_back(text.data());
+  applicationArgv.push_back(nullptr);
+  applicationArgc = argc;
+  application = new QApplication(applicationArgc, applicationArgv.data());
+  application->setQuitOnLastWindowClosed(false);
+  // The engine prints and reads numbers with the C library; QApplication took the user's locale.
+  std::setlocale(LC_NUMERIC, "C");
+  // QApplication took its own options (-platform, -style, ...) out; the program sees the rest.
+  if (applicationArgc < argc) {
+    std::vector<char*> kept;
+    for (int i = 0; i < applicationArgc; ++i)
+      for (std::size_t k = 0; k < argumentTexts.size(); ++k)
+        if (applicationArgv[static_cast<std::size_t>(i)] == argumentTexts[k].data()) kept.push_back(argv[k]);
+    for (std::size_t i = 0; i < kept.size(); ++i) argv[i] = kept[i];
+    argv[kept.size()] = nullptr;
+    argc = static_cast<int>(kept.size());
+  }
+  starts = 1;
+  return 1;
+}
+
+// The application object lives until the last of nested starts ends.
+void endWindowSystem() {
+  forgetAllDialogs();
+  if (!application || --starts > 0) return;
+  showWaitPointer(false);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  delete application;
+  application = nullptr;
+}
+
+void startTimer(Window window, int timerId, int milliseconds) {
+  Dialog* dialog = findDialog(window);
+  if (!dialog || !dialog->frame) return;
+  QPointer<QTimer>& timer = dialog->timers[timerId];
+  if (!timer) {
+    timer = new QTimer(dialog->frame);
+    QObject::connect(timer, &QTimer::timeout, timer, [window, timerId] { send(window, makeMessage(MsgTimer, timerId)); });
+  }
+  timer->start(std::max(milliseconds, 0));
+}
+
+void stopTimer(Window window, int timerId) {
+  Dialog* dialog = findDialog(window);
+  if (!dialog) return;
+  auto found = dialog->timers.find(timerId);
+  if (found == dialog->timers.end()) return;
+  if (QTimer* timer = found->second) {
+    timer->stop();
+    timer->deleteLater();
+  }
+  dialog->timers.erase(found);
+}
+
+namespace {
+
+const QTimer* runningTimer(Window window, int timerId) {
+  const Dialog* dialog = findDialog(window);
+  if (!dialog) return nullptr;
+  auto found = dialog->timers.find(timerId);
+  return found != dialog->timers.end() && found->second && found->second->isActive() ? found->second.data() : nullptr;
+}
+
+}  // namespace
+
+int driverTimerInterval(Window window, int timerId) {
+  noteDriverUse();
+  const QTimer* timer = runningTimer(window, timerId);
+  return timer ? timer->interval() : 0;
+}
+
+void driverTick(Window window, int timerId) {
+  noteDriverUse();
+  if (runningTimer(window, timerId)) send(window, makeMessage(MsgTimer, timerId));
+}
+
+void setWaitPointer(bool wait) { showWaitPointer(wait); }
+
+bool driverWaitPointerShown() {
+  noteDriverUse();
+  return recorded().waitPointer;
+}
+
+bool isMouseButton2Down() {
+  const Recorded& r = recorded();
+  if (r.mouseButton2Set) return r.mouseButton2;
+  return application && (QGuiApplication::mouseButtons() & Qt::RightButton);
+}
+
+void driverSetMouseButton2(bool down) {
+  noteDriverUse();
+  recorded().mouseButton2Set = true;
+  recorded().mouseButton2 = down;
+}
+
+void beep(int frequency, int milliseconds) {
+  (void)frequency;
+  (void)milliseconds;
+  ++recorded().beeps;
+  if (application) QApplication::beep();
+}
+
+int driverBeeps() {
+  noteDriverUse();
+  return recorded().beeps;
+}
+
+// Programs on Linux end lines with LF alone on the clipboard; the program's texts use CR LF.
+void copyToClipboard(const std::string& text) {
+  if (text.empty() || !application) return;
+  std::string lines;
+  lines.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) lines += text[i];
+  QGuiApplication::clipboard()->setText(fromCp850(lines));
+}
+
+// A line end arrives as CR LF, whether the other program wrote LF or CR LF.
+bool readClipboard(std::string& text) {
+  if (!application) return false;
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (!data || !data->hasText()) return false;
+  const std::string read = toCp850(data->text());
+  text.clear();
+  text.reserve(read.size());
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    if (read[i] == '\n' && (i == 0 || read[i - 1] != '\r')) text += '\r';
+    text += read[i];
+  }
+  return true;
+}
+
+MessageBoxAnswer messageBox(Window owner, const std::string& text, MessageBoxStyle style) {
+  if (scriptedBoxes() || !application) return scriptedAnswer(text, style);
+  const Dialog* dialog = findDialog(owner);
+  QWidget* parent = dialog ? dialog->frame.data() : nullptr;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+  if (style == MessageBoxStyle::OkError) icon = QMessageBox::Critical;
+  if (style == MessageBoxStyle::YesNoWarning) {
+    icon = QMessageBox::Warning;
+    buttons = QMessageBox::Yes | QMessageBox::No;
+  }
+  QMessageBox box(icon, QString(), fromCp850(text), buttons, parent);
+  const int answer = box.exec();
+  if (style != MessageBoxStyle::YesNoWarning) return MessageBoxAnswer::Ok;
+  return answer == QMessageBox::Yes ? MessageBoxAnswer::Yes : MessageBoxAnswer::No;
+}
+
+void driverScriptAnswers(const std::vector<MessageBoxAnswer>& answers) {
+  noteDriverUse();
+  recorded().answers.assign(answers.begin(), answers.end());
+}
+
+const std::vector<RecordedMessageBox>& driverMessageBoxes() {
+  noteDriverUse();
+  return recorded().messageBoxes;
+}
+
+// Forgets every window and what reached the user; the driver stays in use.
+void driverReset() {
+  forgetAllDialogs();
+  showWaitPointer(false);
+  recorded() = Recorded{};
+  noteDriverUse();
+  if (application) {
+    QGuiApplication::clipboard()->clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}

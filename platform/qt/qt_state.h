@@ -1,0 +1,145 @@
+// The Qt backend's bookkeeping: every open dialog with its widgets, timers and frame state, and
+// what the driver records. Shared by the files of platform/qt/ only.
+//
+// Procedures may create and destroy windows and controls while they are notified, so nothing here
+// keeps a pointer to a dialog or a control across a call of a procedure: every step looks its
+// dialog and control up again by handle and id (`findDialog`, `findControl`).
+#pragma once
+
+#include <QFont>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/dialog_template.h"
+#include "platform/driver.h"
+#include "platform/window_system.h"
+
+class QEventLoop;
+class QTimer;
+
+namespace qtbackend {
+
+// An entry field with a margin is reported, and placed, by the rectangle around its margin.
+inline constexpr int kEntryMargin = 3;
+// What an entry field holds until the program sets its limit.
+inline constexpr int kEntryFieldLimit = 32;
+// The range of a spin button until the program sets its limits.
+inline constexpr int kSpinLow = 0;
+inline constexpr int kSpinHigh = 100;
+// The command a dialog receives for its Escape key.
+inline constexpr int kCancelCommand = 2;
+
+struct Control {
+  int id = 0;
+  ControlKind kind = ControlKind::StaticText;
+  unsigned style = 0;
+  QPointer<QWidget> widget;
+  QFont font;  // the template's; a caption that does not fit is drawn smaller
+  // Pixels in the client area, origin bottom left; of an entry field with a margin the rectangle
+  // around the margin, of a drop-down list the box together with its dropped list.
+  WindowRect rect;
+};
+
+enum class Life {
+  Open,
+  Dismissed,   // a modal dialog that ended; runDialog destroys it when its loop regains control
+  Destroying,  // MsgDestroy is on its way; the controls can still be read
+};
+
+struct Dialog {
+  int templateId = 0;
+  unsigned frameStyle = 0;
+  DialogProcedure procedure = nullptr;
+  Window owner = kNoWindow;
+  bool modal = false;
+  Life life = Life::Open;
+  int result = 0;
+  QPointer<QWidget> frame;
+  std::vector<Control> controls;
+  std::map<int, QPointer<QTimer>> timers;
+  QEventLoop* loop = nullptr;  // the modal loop while it runs
+  bool minimized = false;
+  int focus = 0;  // the control last notified of the focus; 0: none
+  // The frame geometry (Qt's, top left origin) the dialog has agreed to; a resize or move to any
+  // other geometry is a request the procedure hears of.
+  QRect approved;
+  int corrections = 0;  // corrections in a row that the window manager answered otherwise
+  bool adjusting = false;
+  double unitX = 2, unitY = 2;  // pixels per dialog unit
+};
+
+struct Recorded {
+  void (*script)(void*) = nullptr;
+  void* scriptContext = nullptr;
+  bool driverInUse = false;
+  std::vector<RecordedMessageBox> messageBoxes;
+  std::deque<MessageBoxAnswer> answers;
+  int beeps = 0;
+  bool waitPointer = false;
+  bool mouseButton2Set = false;
+  bool mouseButton2 = false;
+};
+
+std::map<Window, Dialog>& dialogs();
+Recorded& recorded();
+Window newHandle();
+
+Dialog* findDialog(Window window);
+Control* findControl(Window window, int id);
+// The open dialog and the control a widget belongs to (the widget or one of its parents).
+bool identify(const QWidget* widget, Window& window, int& id);
+
+// Hands a message to the window's procedure: its answer, or 0 when there is no such window.
+int send(Window window, const Message& message);
+Message makeMessage(MessageKind kind, int id = 0, int code = 0, long param = 0);
+void notify(Window window, int id, int code);
+// True while some procedure runs: widgets may be on the call stack then, so they are deleted
+// later instead of at once.
+bool insideProcedure();
+void discardWidget(QWidget* widget);
+
+bool isEntry(ControlKind kind);  // entry fields and multi-line entry fields
+bool isList(ControlKind kind);   // list boxes and drop-down lists
+bool hasMargin(const Control& control);
+
+// Code page 850 <-> Unicode. With showControls the control codes show as the glyphs of a PC
+// display (the arrows of the button captions).
+QString fromCp850(const std::string& text, bool showControls = false);
+std::string toCp850(const QString& text);
+
+// Builds the frame and the controls of a dialog from its template, hidden. A dialog with a parent
+// stays above it; one owned by it is also placed from the parent's bottom left corner.
+void buildDialog(Window window, Dialog& dialog, const DialogTemplate& from, QWidget* parent, bool owned);
+// Places every control's widget by its rectangle (origin bottom left) in the frame's client area.
+void placeControls(Dialog& dialog);
+void placeControl(const Dialog& dialog, const Control& control);
+// Draws a caption smaller when it does not fit its control, but never below a legible size.
+void fitCaption(const Control& control);
+
+// The frame geometry of a rectangle with origin bottom left of the screen, and back.
+QRect frameGeometry(const QWidget* frame, const WindowRect& rect);
+WindowRect bottomLeftRect(const QWidget* frame, const QRect& geometry);
+// Asks the procedure about a requested frame rectangle (MsgAdjustWindow), then applies what it
+// agreed to.
+void requestFrameRect(Window window, WindowRect rect);
+void applyFrameRect(Window window, const WindowRect& rect);
+
+// Gives a control the focus; an entry field that did not have it is notified.
+void giveFocus(Window window, int id);
+void restoreWindow(Window window);
+void closeAsUser(Window window);     // MsgClose, then the default handling
+void pressEscape(Window window);     // the cancel command, then the default handling
+void installEventFilter(QObject* object);
+void deliverKey(QWidget* widget, int qtKey, const QString& text);
+
+void noteDriverUse();
+void forgetAllDialogs();
+
+}  // namespace qtbackend

@@ -1,0 +1,122 @@
+// Input that reaches the widgets through Qt itself, as from the user and the window manager, comes
+// to the procedure as the same messages the driver produces.
+#include "qt_fixture.h"
+
+namespace {
+constexpr int kPlus = 113, kFormula = 102, kX = 141, kY = 142, kAutoclip = 144, kZero = 103, kComments = 148;
+}  // namespace
+
+TEST_F(QtBackend, MouseAndKeysOfTheUserReachTheProcedure) {
+  react([](Window, const Message& m) { return m.kind == MsgCommand || m.kind == MsgHelp ? 1 : 0; });
+  run([](Window w) {
+    ASSERT_TRUE(qtWaitUntilActive(w, 5000));
+    EXPECT_EQ(focusedControl(w), kFormula) << "the first tab stop";
+    forget();
+    qtUserClick(w, kPlus);
+    ASSERT_EQ(ofKind(MsgCommand).size(), 1u);
+    EXPECT_EQ(ofKind(MsgCommand)[0].id, kPlus);
+    EXPECT_EQ(focusedControl(w), kFormula) << "a push button takes no focus";
+
+    qtUserClick(w, kX);
+    EXPECT_EQ(count(kX, NotifyFocus), 1);
+    qtUserTypes(w, "7+ä");
+    EXPECT_EQ(count(kX, NotifyChanged), 3);
+    EXPECT_EQ(windowText(w, kX), "7+\x84");
+
+    qtUserPress(w, UserKey::Tab);
+    EXPECT_EQ(count(kY, NotifyFocus), 1) << "the next tab stop";
+    EXPECT_EQ(focusedControl(w), kY);
+
+    qtUserClick(w, kAutoclip);
+    EXPECT_EQ(count(kAutoclip, NotifyClicked), 1);
+    EXPECT_TRUE(isChecked(w, kAutoclip));
+    qtUserClick(w, kY);
+
+    qtUserPress(w, UserKey::Escape);
+    ASSERT_EQ(ofKind(MsgCommand).size(), 2u);
+    EXPECT_EQ(ofKind(MsgCommand)[1].id, 2) << "the cancel command";
+    EXPECT_TRUE(isVisible(w, 0)) << "handled, so the dialog stays";
+
+    qtUserPress(w, UserKey::F1);
+    ASSERT_EQ(ofKind(MsgHelp).size(), 1u);
+    EXPECT_EQ(ofKind(MsgHelp)[0].id, kY);
+  });
+}
+
+// The window manager has sized the frame already when Qt reports it: the procedure's correction
+// follows, and the controls it moves keep their distance from the bottom.
+TEST_F(QtBackend, WindowManagersResizeIsCorrectedByTheProcedure) {
+  WindowRect start;
+  react([&](Window w, const Message& m) {
+    if (m.kind != MsgAdjustWindow) return 0;
+    m.rect->cy = start.cy;
+    if (m.rect->cx < start.cx) m.rect->cx = start.cx;
+    WindowRect f = windowRect(w, kComments);
+    f.x = m.rect->cx - 20;
+    setWindowRect(w, kComments, f);
+    return 0;
+  });
+  run([&](Window w) {
+    start = windowRect(w, 0);
+    const WindowRect zero = windowRect(w, kZero);
+    qtWindowManagerResize(w, start.cx + 40, start.cy + 30);
+    ASSERT_EQ(ofKind(MsgAdjustWindow).size(), 1u);
+    EXPECT_EQ(ofKind(MsgAdjustWindow)[0].rect.cx, start.cx + 40);
+    EXPECT_EQ(ofKind(MsgAdjustWindow)[0].rect.cy, start.cy + 30);
+    EXPECT_EQ(windowRect(w, 0).cx, start.cx + 40);
+    EXPECT_EQ(windowRect(w, 0).cy, start.cy);
+    EXPECT_EQ(qtClientHeight(w), start.cy);
+    EXPECT_EQ(qtShownControl(w, kComments).geometry.x, start.cx + 20);
+    EXPECT_TRUE(sameRect(windowRect(w, kZero), zero));
+    EXPECT_EQ(qtShownControl(w, kZero).geometry.y, start.cy - (zero.y + zero.cy));
+
+    qtWindowManagerResize(w, start.cx - 30, start.cy);
+    EXPECT_EQ(windowRect(w, 0).cx, start.cx) << "never narrower than at start";
+    EXPECT_EQ(ofKind(MsgAdjustWindow).size(), 2u) << "a correction is no new request";
+  });
+}
+
+TEST_F(QtBackend, WindowManagersMinimizeAndRestoreAreAnnouncedInTheOldState) {
+  run([](Window w) {
+    qtWindowManagerSetMinimized(w, true);
+    ASSERT_EQ(ofKind(MsgMinMax).size(), 1u);
+    EXPECT_EQ(ofKind(MsgMinMax)[0].param, 1);
+    EXPECT_TRUE(ofKind(MsgMinMax)[0].frameVisible);
+    EXPECT_FALSE(isVisible(w, 0));
+    qtWindowManagerSetMinimized(w, false);
+    ASSERT_EQ(ofKind(MsgMinMax).size(), 2u);
+    EXPECT_EQ(ofKind(MsgMinMax)[1].param, 0);
+    EXPECT_FALSE(ofKind(MsgMinMax)[1].frameVisible);
+    EXPECT_TRUE(isVisible(w, 0));
+  });
+}
+
+TEST_F(QtBackend, TitleBarCloseAsksTheProcedureFirst) {
+  bool keepOpen = true;
+  react([&](Window, const Message& m) { return m.kind == MsgClose && keepOpen ? 1 : 0; });
+  EXPECT_EQ(run([&](Window w) {
+              qtWindowManagerClose(w);
+              EXPECT_EQ(ofKind(MsgClose).size(), 1u);
+              EXPECT_TRUE(isVisible(w, 0)) << "the procedure keeps it";
+              keepOpen = false;
+              qtWindowManagerClose(w);
+              EXPECT_FALSE(isVisible(w, 0));
+              EXPECT_EQ(driverFindWindow(kMainDialog), kNoWindow);
+            }),
+            0);
+  EXPECT_EQ(ofKind(MsgClose).size(), 2u);
+  EXPECT_EQ(ofKind(MsgDestroy).size(), 1u);
+}
+
+TEST_F(QtBackend, TimerTicksByItselfUntilStopped) {
+  run([](Window w) {
+    startTimer(w, 7, 10);
+    qtProcessEvents(200);
+    const std::size_t ticks = ofKind(MsgTimer).size();
+    EXPECT_GE(ticks, 2u);
+    EXPECT_EQ(ofKind(MsgTimer)[0].id, 7);
+    stopTimer(w, 7);
+    qtProcessEvents(50);
+    EXPECT_EQ(ofKind(MsgTimer).size(), ticks);
+  });
+}

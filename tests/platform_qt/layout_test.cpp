@@ -1,0 +1,92 @@
+// The main window as drawn from its template: captions legible and inside their controls, the
+// template's upward y turned into Qt's downward one, the characters the captions stand for.
+#include <string>
+
+#include "platform/dialog_template.h"
+#include "qt_fixture.h"
+
+namespace {
+
+bool hasCaption(const ControlTemplate& c) {
+  const bool captioned = c.kind == ControlKind::PushButton || c.kind == ControlKind::CheckBox ||
+                         c.kind == ControlKind::StaticText || c.kind == ControlKind::GroupBox;
+  return captioned && c.text && *c.text;
+}
+
+}  // namespace
+
+TEST_F(QtBackend, EveryCaptionFitsItsControlInALegibleFont) {
+  run([](Window w) {
+    const DialogTemplate& main = *findDialogTemplate(kMainDialog);
+    for (int i = 0; i < main.controlCount; ++i) {
+      const ControlTemplate& c = main.controls[i];
+      if (!hasCaption(c)) continue;
+      SCOPED_TRACE(c.id);
+      const ShownControl shown = qtShownControl(w, c.id);
+      ASSERT_TRUE(shown.exists);
+      EXPECT_TRUE(shown.captionFits) << shown.caption << " in " << shown.geometry.cx << "x" << shown.geometry.cy;
+      EXPECT_GE(shown.points, 7.9) << "the template asks for 3 and 5 points in places";
+      const bool vio = c.font && std::string(c.font).find("System VIO") != std::string::npos;
+      EXPECT_EQ(shown.monospace, vio);
+    }
+  });
+}
+
+struct Shown {
+  int id;
+  const char* caption;  // UTF-8
+};
+const Shown kCaptions[] = {
+    {169, "→Z"}, {167, "Y←"}, {170, "Z→"}, {182, "←del"}, {185, "del→"},
+    {186, "|←"}, {149, "↓"},  {115, "÷"},  {172, "=→Z"},  {191, "output format"},
+};
+
+TEST_F(QtBackend, CaptionsShowTheCharactersTheirBytesStandFor) {
+  run([](Window w) {
+    for (const Shown& s : kCaptions) {
+      SCOPED_TRACE(s.id);
+      EXPECT_EQ(qtShownControl(w, s.id).caption, s.caption);
+    }
+    setWindowText(w, 113, "a&b\x1A");
+    EXPECT_EQ(qtShownControl(w, 113).caption, "a&b→") << "no mnemonics";
+    EXPECT_EQ(windowText(w, 113), "a&b\x1A");
+  });
+}
+
+// Template rectangles have their origin at the bottom left of the client area; Qt's widgets at
+// the top left. A frame of another height keeps every control at its distance from the bottom.
+TEST_F(QtBackend, ControlsStandWhereTheTemplatePutsThemMeasuredFromTheBottom) {
+  react([](Window, const Message& m) { return m.kind == MsgAdjustWindow ? 1 : 0; });
+  run([](Window w) {
+    // Where the user looks for them: the keypad bottom left, the result at the top, the output
+    // format group to the right of the keypad.
+    const WindowRect zero = windowRect(w, 103), result = windowRect(w, 121), formats = windowRect(w, 191);
+    const WindowRect frame = windowRect(w, 0);
+    EXPECT_LT(zero.x, frame.cx / 20);
+    EXPECT_LT(zero.y, frame.cy / 20);
+    EXPECT_GT(result.y, frame.cy * 4 / 5);
+    EXPECT_GT(formats.x, windowRect(w, 123).x + windowRect(w, 123).cx);
+
+    const DialogTemplate& main = *findDialogTemplate(kMainDialog);
+    for (int height : {0, 60}) {
+      SCOPED_TRACE(height);
+      if (height) driverRequestRect(w, {frame.x, frame.y, frame.cx, frame.cy + height});
+      const int client = qtClientHeight(w);
+      for (int i = 0; i < main.controlCount; ++i) {
+        const int id = main.controls[i].id;
+        SCOPED_TRACE(id);
+        const WindowRect r = windowRect(w, id);
+        const WindowRect g = qtShownControl(w, id).geometry;
+        EXPECT_EQ(g.x, r.x);
+        EXPECT_EQ(g.y, client - (r.y + r.cy)) << "the top edge";
+        EXPECT_EQ(g.cx, r.cx);
+        if (main.controls[i].kind == ControlKind::DropDownList) {
+          EXPECT_LT(g.cy, r.cy / 3) << "one line high; the rest of its rectangle is the dropped list";
+          EXPECT_GE(qtDroppedEntries(w, id), 5);
+        } else {
+          EXPECT_EQ(g.cy, r.cy) << "fields with a margin are drawn in their whole rectangle";
+        }
+      }
+    }
+  });
+}

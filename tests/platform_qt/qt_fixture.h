@@ -1,0 +1,40 @@
+// What the Qt backend's own tests share: dialog 100 run with a recording procedure and a driver
+// script of steps.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "platform/driver.h"
+#include "platform/qt/qt_inspect.h"
+#include "platform/window_system.h"
+
+inline constexpr int kMainDialog = 100;
+
+struct Seen {
+  MessageKind kind;
+  int id, code;
+  long param;
+  WindowRect rect;
+  bool frameVisible;
+};
+
+class QtBackend : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Runs dialog 100 with `steps` as its script; returns what runDialog returns.
+  static int run(const std::function<void(Window)>& steps);
+  // The procedure's answer to each message after recording it (without one: 0).
+  static void react(std::function<int(Window, const Message&)> reaction);
+  static std::vector<Seen> ofKind(MessageKind kind);
+  static int count(int id, int code);
+  static void forget();
+};
+
+inline bool sameRect(const WindowRect& a, const WindowRect& b) {
+  return a.x == b.x && a.y == b.y && a.cx == b.cx && a.cy == b.cy;
+}
