@@ -98,7 +98,10 @@ std::string windowText(Window window, int id) {
   QWidget* widget = control->widget;
   switch (control->kind) {
     case ControlKind::EntryField: return toCp850(static_cast<QLineEdit*>(widget)->text());
-    case ControlKind::MultiLineEntry: return toCp850(static_cast<QPlainTextEdit*>(widget)->toPlainText());
+    case ControlKind::MultiLineEntry: {
+      QString lines = static_cast<QPlainTextEdit*>(widget)->toPlainText();
+      return toCp850(lines.replace(QLatin1Char('\n'), QLatin1String("\r\n")));
+    }
     case ControlKind::PushButton:
     case ControlKind::CheckBox: return toCp850(withoutMnemonics(static_cast<QAbstractButton*>(widget)->text()));
     case ControlKind::GroupBox: return toCp850(withoutMnemonics(static_cast<QGroupBox*>(widget)->title()));
@@ -129,8 +132,9 @@ void setWindowText(Window window, int id, const std::string& text) {
       static_cast<QLineEdit*>(widget)->setText(fromCp850(text));
       break;
     case ControlKind::MultiLineEntry: {
+      // The program ends lines with CR LF; the widget with LF.
       auto* field = static_cast<QPlainTextEdit*>(widget);
-      const QString now = fromCp850(text);
+      const QString now = fromCp850(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
       if (field->toPlainText() != now) field->setPlainText(now);
       break;
     }

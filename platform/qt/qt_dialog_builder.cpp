@@ -29,7 +29,9 @@ namespace {
 
 // The template's point sizes come from bitmap fonts as small as 3 points; below this nobody reads.
 constexpr double kMinimumPoints = 8;
-// The dialog font, which also sets the size of a dialog unit.
+// The dialog font, which also sets the size of a dialog unit: large enough that the template's
+// tightest places hold Qt's widgets (a button 8 units high under a 10-point caption, the
+// drop-down box in the 7 units above the precision spin button).
 constexpr double kDialogPoints = 12;
 
 struct Face {
@@ -274,8 +276,8 @@ void buildDialog(Window window, Dialog& dialog, const DialogTemplate& from, QWid
     if (!widget) continue;
     widget->setProperty("numoraWindow", window);
     widget->setProperty("numoraControl", c.id);
-    const QFont font = templateFont(c.font);
-    widget->setFont(font);
+    const QFont controlFont = templateFont(c.font);
+    widget->setFont(controlFont);
     widget->setFocusPolicy(focusPolicy(c));
     colour(widget, c.kind, c.foreground, c.background);
     if (c.style & StyleHidden) widget->hide();
@@ -284,7 +286,7 @@ void buildDialog(Window window, Dialog& dialog, const DialogTemplate& from, QWid
     control.kind = c.kind;
     control.style = c.style;
     control.widget = widget;
-    control.font = font;
+    control.font = controlFont;
     control.rect = toPixels(dialog, c.x, c.y, c.cx, c.cy);
     if (hasMargin(control)) {
       control.rect.x -= kEntryMargin;

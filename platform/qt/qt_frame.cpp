@@ -14,9 +14,9 @@ namespace qtbackend {
 
 namespace {
 
-// After this many corrections in a row that the window manager answered with another geometry,
-// its geometry stands: two that disagree must not resize the window for ever.
-constexpr int kCorrectionsTried = 3;
+// After the window manager has answered the same correction with the same geometry of its own
+// this often in a row, its geometry stands: two that disagree must not resize the window for ever.
+constexpr int kRefusalsTaken = 3;
 
 QRect screenArea(const QWidget* frame) {
   QScreen* screen = frame ? frame->screen() : nullptr;
@@ -65,20 +65,21 @@ void frameMovedOrSized(Window window) {
   if (!dialog || !dialog->frame || dialog->adjusting || dialog->minimized || dialog->life != Life::Open) return;
   if (dialog->frame->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
   const QRect now = dialog->frame->geometry();
-  if (now == dialog->approved) {
-    dialog->corrections = 0;
-    return;
-  }
+  if (now == dialog->approved) return;
   WindowRect request = bottomLeftRect(dialog->frame, now);
   if (!askProcedure(window, bottomLeftRect(dialog->frame, dialog->approved), request)) return;
   dialog = findDialog(window);
   if (!dialog->frame) return;
   const QRect wanted = wantedGeometry(dialog->frame, request);
-  if (wanted == now || ++dialog->corrections > kCorrectionsTried) {
+  const bool refusedAgain = now == dialog->refused && wanted == dialog->correction;
+  dialog->refusals = refusedAgain ? dialog->refusals + 1 : 0;
+  if (wanted == now || dialog->refusals >= kRefusalsTaken) {
     dialog->approved = now;
-    dialog->corrections = 0;
+    dialog->refusals = 0;
     return;
   }
+  dialog->refused = now;
+  dialog->correction = wanted;
   setFrameGeometry(*dialog, wanted);
 }
 

@@ -125,10 +125,14 @@ void qtWindowManagerResize(Window window, int cx, int cy) {
   if (QWidget* frame = widgetOf(window, 0)) frame->resize(cx, cy);
 }
 
-void qtWindowManagerSetMinimized(Window window, bool minimized) {
-  if (QWidget* frame = widgetOf(window, 0))
-    frame->setWindowState(minimized ? (frame->windowState() | Qt::WindowMinimized)
-                                    : (frame->windowState() & ~Qt::WindowMinimized));
+void qtWindowManagerSetState(Window window, FrameState state) {
+  QWidget* frame = widgetOf(window, 0);
+  if (!frame) return;
+  const Qt::WindowStates kept = frame->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+  const Qt::WindowState added = state == FrameState::Minimized   ? Qt::WindowMinimized
+                                : state == FrameState::Maximized ? Qt::WindowMaximized
+                                                                 : Qt::WindowNoState;
+  frame->setWindowState(kept | added);
 }
 
 void qtWindowManagerClose(Window window) {

@@ -31,9 +31,11 @@ enum class UserKey { Escape, F1, Tab };
 void qtUserPress(Window window, UserKey key);
 void qtUserTypes(Window window, const std::string& utf8);
 
-// The window manager: sizes the frame (pixels), minimizes or restores it, closes it.
+// The window manager: sizes the frame (pixels, its top left corner stays), changes its state,
+// closes it.
 void qtWindowManagerResize(Window window, int cx, int cy);
-void qtWindowManagerSetMinimized(Window window, bool minimized);
+enum class FrameState { Normal, Minimized, Maximized };
+void qtWindowManagerSetState(Window window, FrameState state);
 void qtWindowManagerClose(Window window);
 
 // Another program on the system clipboard, in UTF-8.

@@ -1,7 +1,7 @@
 // The user profile on QSettings: an INI file in the user's configuration folder
-// ($XDG_CONFIG_HOME/numora/numora.ini, or ~/.config/numora/numora.ini), or the file the driver names. The values are the program's bytes, unchanged.
-// QSettings writes through a temporary file that replaces the old one, so a failed write leaves
-// the previous profile as it was.
+// ($XDG_CONFIG_HOME/numora/numora.ini, or ~/.config/numora/numora.ini), or the file the driver
+// names. The values are the program's bytes, unchanged. QSettings writes through a temporary
+// file that replaces the old one, so a failed write leaves the previous profile as it was.
 #include <QByteArray>
 #include <QDir>
 #include <QSettings>
@@ -25,7 +25,8 @@ std::unique_ptr<QSettings> openProfile() {
   // The folder is worked out at every call: QSettings would keep the first one it saw for the
   // whole run, and a test that points XDG_CONFIG_HOME elsewhere must not reach the user's profile.
   const QByteArray config = qgetenv("XDG_CONFIG_HOME");
-  const QString base = config.isEmpty() ? QDir::homePath() + QStringLiteral("/.config") : QString::fromLocal8Bit(config);
+  const QString base =
+      config.isEmpty() ? QDir::homePath() + QStringLiteral("/.config") : QString::fromLocal8Bit(config);
   return std::make_unique<QSettings>(base + QStringLiteral("/numora/numora.ini"), QSettings::IniFormat);
 }
 

@@ -85,6 +85,7 @@ int startWindowSystem(int& argc, char** argv, std::string& reason) {
   applicationArgc = argc;
   application = new QApplication(applicationArgc, applicationArgv.data());
   application->setQuitOnLastWindowClosed(false);
+  watchTermination();
   // The engine prints and reads numbers with the C library; QApplication took the user's locale.
   std::setlocale(LC_NUMERIC, "C");
   // QApplication took its own options (-platform, -style, ...) out; the program sees the rest.
@@ -117,7 +118,8 @@ void startTimer(Window window, int timerId, int milliseconds) {
   QPointer<QTimer>& timer = dialog->timers[timerId];
   if (!timer) {
     timer = new QTimer(dialog->frame);
-    QObject::connect(timer, &QTimer::timeout, timer, [window, timerId] { send(window, makeMessage(MsgTimer, timerId)); });
+    QObject::connect(timer, &QTimer::timeout, timer,
+                     [window, timerId] { send(window, makeMessage(MsgTimer, timerId)); });
   }
   timer->start(std::max(milliseconds, 0));
 }

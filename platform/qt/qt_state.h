@@ -26,6 +26,9 @@ class QTimer;
 
 namespace qtbackend {
 
+// SIGTERM and SIGHUP end the program as its close does.
+void watchTermination();
+
 // An entry field with a margin is reported, and placed, by the rectangle around its margin.
 inline constexpr int kEntryMargin = 3;
 // What an entry field holds until the program sets its limit.
@@ -70,7 +73,10 @@ struct Dialog {
   // The frame geometry (Qt's, top left origin) the dialog has agreed to; a resize or move to any
   // other geometry is a request the procedure hears of.
   QRect approved;
-  int corrections = 0;  // corrections in a row that the window manager answered otherwise
+  // A window manager that answers a correction with its own geometry again and again: the
+  // geometry it answered with, the correction, and how often in a row.
+  QRect refused, correction;
+  int refusals = 0;
   bool adjusting = false;
   double unitX = 2, unitY = 2;  // pixels per dialog unit
 };

@@ -65,6 +65,8 @@ TEST_F(QtBackend, WindowManagersResizeIsCorrectedByTheProcedure) {
     EXPECT_EQ(ofKind(MsgAdjustWindow)[0].rect.cy, start.cy + 30);
     EXPECT_EQ(windowRect(w, 0).cx, start.cx + 40);
     EXPECT_EQ(windowRect(w, 0).cy, start.cy);
+    EXPECT_EQ(windowRect(w, 0).x, start.x);
+    EXPECT_EQ(windowRect(w, 0).y, start.y) << "the bottom edge was dragged: the top stays, so all does";
     EXPECT_EQ(qtClientHeight(w), start.cy);
     EXPECT_EQ(qtShownControl(w, kComments).geometry.x, start.cx + 20);
     EXPECT_TRUE(sameRect(windowRect(w, kZero), zero));
@@ -78,16 +80,26 @@ TEST_F(QtBackend, WindowManagersResizeIsCorrectedByTheProcedure) {
 
 TEST_F(QtBackend, WindowManagersMinimizeAndRestoreAreAnnouncedInTheOldState) {
   run([](Window w) {
-    qtWindowManagerSetMinimized(w, true);
+    qtWindowManagerSetState(w, FrameState::Minimized);
+    qtProcessEvents(50);  // the window system's own report of the new state changes nothing more
     ASSERT_EQ(ofKind(MsgMinMax).size(), 1u);
     EXPECT_EQ(ofKind(MsgMinMax)[0].param, 1);
-    EXPECT_TRUE(ofKind(MsgMinMax)[0].frameVisible);
+    EXPECT_TRUE(ofKind(MsgMinMax)[0].frameVisible) << "announced before the frame goes";
     EXPECT_FALSE(isVisible(w, 0));
-    qtWindowManagerSetMinimized(w, false);
+    qtWindowManagerSetState(w, FrameState::Normal);
+    qtProcessEvents(50);
     ASSERT_EQ(ofKind(MsgMinMax).size(), 2u);
     EXPECT_EQ(ofKind(MsgMinMax)[1].param, 0);
-    EXPECT_FALSE(ofKind(MsgMinMax)[1].frameVisible);
+    EXPECT_FALSE(ofKind(MsgMinMax)[1].frameVisible) << "announced while still minimized";
     EXPECT_TRUE(isVisible(w, 0));
+
+    // No frame of the program has a maximize button: a window manager's maximize is refused.
+    const WindowRect before = windowRect(w, 0);
+    qtWindowManagerSetState(w, FrameState::Maximized);
+    qtProcessEvents(50);
+    EXPECT_TRUE(sameRect(windowRect(w, 0), before));
+    EXPECT_TRUE(ofKind(MsgAdjustWindow).empty());
+    EXPECT_EQ(ofKind(MsgMinMax).size(), 2u);
   });
 }
 

@@ -290,3 +290,21 @@ TEST_F(Scenario, MinimizedWindowShowsAZResultInItsTitle) {
     EXPECT_EQ(text(w, 0), "Numora 4.10");
   });
 }
+
+TEST_F(Scenario, ToolWindowButtonsReachTheFormula) {
+  run({}, [](Window w) {
+    driverType(w, FormulaField, "2+3");
+    sendUserMessage(w, UmSciButton, 204);  // sin wraps the whole formula
+    EXPECT_EQ(text(w, FormulaField), "sin(2+3)");
+    driverType(w, FormulaField, "*");
+    sendUserMessage(w, UmSciButton, 231);  // Pi
+    EXPECT_EQ(text(w, FormulaField), "sin(2+3)*Pi");
+    sendUserMessage(w, UmPrgButton, 350);  // and, an operator
+    sendUserMessage(w, UmPrgButton, 321);  // #h
+    EXPECT_EQ(text(w, FormulaField), "sin(2+3)*Pi&#h");
+    sendUserMessage(w, UmSetPrecision, 2);
+    EXPECT_EQ(spinValue(w, PrecisionSpin), 2);
+    sendUserMessage(w, UmPrgButton, 360);  // not
+    EXPECT_EQ(text(w, FormulaField), "not(sin(2+3)*Pi&#h)");
+  });
+}
