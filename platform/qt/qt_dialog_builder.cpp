@@ -94,10 +94,10 @@ QFont familyFont(QFontDatabase::SystemFont family, double points) {
 QFont dialogFont() { return familyFont(QFontDatabase::GeneralFont, kDialogPoints); }
 
 // "8.Helv", "10.System VIO": point size, a dot, the face. Unknown faces are drawn sans.
-QFont templateFont(const char* spec) {
-  if (!spec) return dialogFont();
+QFont templateFont(const char* fontName) {
+  if (!fontName) return dialogFont();
   char* rest = nullptr;
-  const long points = std::strtol(spec, &rest, 10);  // not strtod: "10." would be a number
+  const long points = std::strtol(fontName, &rest, 10);  // not strtod: "10." would be a number
   const char* face = rest && *rest == '.' ? rest + 1 : "";
   QFontDatabase::SystemFont family = QFontDatabase::GeneralFont;
   for (const Face& f : kFaces)
