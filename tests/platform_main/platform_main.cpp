@@ -8,8 +8,9 @@
 #include <string>
 
 #include "platform/window_system.h"
+#include "window_system_tests.h"
 
-int main(int argc, char** argv) {
+int runTestsWithWindowSystem(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -24,3 +25,7 @@ int main(int argc, char** argv) {
   endWindowSystem();
   return failed;
 }
+
+#ifndef NUMORA_OWN_TEST_MAIN
+int main(int argc, char** argv) { return runTestsWithWindowSystem(argc, argv); }
+#endif

@@ -10,6 +10,7 @@
 
 #include "platform/profile.h"
 #include "platform/window_system.h"
+#include "window_system_tests.h"
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "--probe-no-display") == 0) {
@@ -26,14 +27,5 @@ int main(int argc, char** argv) {
     std::printf("%s %s\n", written ? "written" : "unwritten", read ? "read" : "unread");
     return 0;
   }
-  ::testing::InitGoogleTest(&argc, argv);
-  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
-  std::string reason;
-  if (!startWindowSystem(argc, argv, reason)) {
-    std::fprintf(stderr, "no window system: %s\n", reason.c_str());
-    return 1;
-  }
-  const int failed = RUN_ALL_TESTS();
-  endWindowSystem();
-  return failed;
+  return runTestsWithWindowSystem(argc, argv);
 }

@@ -1,0 +1,4 @@
+// Runs the tests of a program that needs the window system: started once, before the tests.
+#pragma once
+
+int runTestsWithWindowSystem(int argc, char** argv);
