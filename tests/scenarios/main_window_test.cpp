@@ -308,3 +308,20 @@ TEST_F(Scenario, ToolWindowButtonsReachTheFormula) {
     EXPECT_EQ(text(w, FormulaField), "not(sin(2+3)*Pi&#h)");
   });
 }
+
+TEST_F(Scenario, PollingIgnoresItsOwnResultAndTooLongTexts) {
+  run({"autoclip"}, [](Window w) {
+    copyToClipboard("4");
+    driverType(w, FormulaField, "Z*2");
+    driverTick(w, kMainTimer);
+    EXPECT_EQ(text(w, ResultField), "8.0000");
+    std::string clip;
+    ASSERT_TRUE(readClipboard(clip));
+    EXPECT_EQ(clip, "8.0000");  // autoclip put the result there
+    driverTick(w, kMainTimer);
+    EXPECT_EQ(text(w, ZField), "4");  // and the poll did not take it back
+    copyToClipboard(std::string(7000, '1'));
+    driverTick(w, kMainTimer);
+    EXPECT_EQ(text(w, ZField), "4");
+  });
+}
