@@ -15,11 +15,11 @@ namespace {
 
 constexpr std::size_t kClipboardRoom = 5998;
 
-Window main() { return mainState.mainWindow; }
+Window mainWindow() { return mainState.mainWindow; }
 
-std::string formulaField() { return windowText(main(), FormulaField); }
+std::string formulaField() { return windowText(mainWindow(), FormulaField); }
 
-void setFormula(const std::string& text) { setWindowText(main(), FormulaField, text); }
+void setFormula(const std::string& text) { setWindowText(mainWindow(), FormulaField, text); }
 
 // What one button does.
 enum class Action { Type, TypeOperator, Key, Call };
@@ -73,9 +73,9 @@ void pressEquationToClipboard() {
 void pressAllClear() {
   std::string& formula = mainState.formulaFieldText;
   if ((engine.errorText.empty() || (!formula.empty() && formula[0] == '[')) && !formula.empty()) {
-    const std::size_t open = formula.find('['), close = formula.find(']');
-    if (open != std::string::npos && close != std::string::npos) {
-      std::string name = formula.substr(0, close + 1);
+    const std::size_t opening = formula.find('['), closing = formula.find(']');
+    if (opening != std::string::npos && closing != std::string::npos) {
+      std::string name = formula.substr(0, closing + 1);
       findHistoryEntry(name, HistoryRemove);  // a named formula stored again replaces its older entry
     }
     appendAssignment(VField, 'V');
@@ -84,7 +84,7 @@ void pressAllClear() {
     appendAssignment(YField, 'Y');
     addHistoryEntry(formula);
   }
-  for (int field : {FormulaField, VField, WField, XField, YField, ZField}) setWindowText(main(), field, "");
+  for (int field : {FormulaField, VField, WField, XField, YField, ZField}) setWindowText(mainWindow(), field, "");
   returnFocus();
 }
 
@@ -192,19 +192,19 @@ void typeText(const std::string& text, TypeMode mode) {
       formula.back() = ')';
       formula = "(" + formula + text;
       setFormula(formula);
-      setFocus(main(), FormulaField);
+      setFocus(mainWindow(), FormulaField);
       return;
     }
   }
   for (char c : text) {
-    setFocus(main(), mainState.focusedField);
-    typeCharacter(main(), mainState.focusedField, c);
+    setFocus(mainWindow(), mainState.focusedField);
+    typeCharacter(mainWindow(), mainState.focusedField, c);
   }
 }
 
 void sendFocusedKey(Key key) {
-  setFocus(main(), mainState.focusedField);
-  sendKey(main(), mainState.focusedField, key);
+  setFocus(mainWindow(), mainState.focusedField);
+  sendKey(mainWindow(), mainState.focusedField, key);
 }
 
 void wrapFormula(const std::string& name) {
@@ -228,11 +228,11 @@ void wrapFormula(const std::string& name) {
 }
 
 void returnFocus() {
-  if (mainState.regressionWindow != kNoWindow) setFocus(main(), mainState.focusedField);
+  if (mainState.regressionWindow != kNoWindow) setFocus(mainWindow(), mainState.focusedField);
 }
 
 void resultToField(int fieldId) {
-  if (engine.errorText.empty()) setWindowText(main(), fieldId, present.resultText);
+  if (engine.errorText.empty()) setWindowText(mainWindow(), fieldId, present.resultText);
 }
 
 bool readClipboardText(std::string& text) {
@@ -251,14 +251,14 @@ void takeClipboardText(int fieldId, std::string& target, std::size_t limit, bool
   if (polling && mainState.clipvar) {
     // each new clipboard text pushes the older ones on through Y, X, W and V
     mainState.suppressRecalc = true;
-    setWindowText(main(), VField, windowText(main(), WField));
-    setWindowText(main(), WField, windowText(main(), XField));
-    setWindowText(main(), XField, windowText(main(), YField));
-    setWindowText(main(), YField, variables.storedZText);
+    setWindowText(mainWindow(), VField, windowText(mainWindow(), WField));
+    setWindowText(mainWindow(), WField, windowText(mainWindow(), XField));
+    setWindowText(mainWindow(), XField, windowText(mainWindow(), YField));
+    setWindowText(mainWindow(), YField, variables.storedZText);
     mainState.suppressRecalc = false;
   }
   target = joined;
-  setWindowText(main(), fieldId, joined);
+  setWindowText(mainWindow(), fieldId, joined);
 }
 
 void appendVariableLines(std::string& text) {
@@ -274,12 +274,12 @@ void appendVariableLines(std::string& text) {
       else if (c == ']') inBracket = false;
       else if (!inBracket && (c == v.letter || c == v.letter - 'A' + 'a')) used = true;
     }
-    if (used) text += std::string("\r\n") + v.letter + " = " + windowText(main(), v.field);
+    if (used) text += std::string("\r\n") + v.letter + " = " + windowText(mainWindow(), v.field);
   }
 }
 
 void appendAssignment(int fieldId, char letter) {
-  const std::string value = windowText(main(), fieldId);
+  const std::string value = windowText(mainWindow(), fieldId);
   if (!value.empty()) mainState.formulaFieldText += std::string("; ") + letter + "=" + value;
 }
 

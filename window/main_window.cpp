@@ -27,7 +27,8 @@ constexpr TextLimit kTextLimits[] = {
     {ZField, 6000},       {ResultField, 300}, {StatusLine, 300},
 };
 
-// The fields whose change runs the cycle and then the Z field's handling.
+// The editable fields: their change runs the cycle and then the Z field's handling, and the
+// last of them to get the focus receives what the buttons type.
 bool isInputField(int id) {
   return id == FormulaField || id == XField || id == YField || id == WField || id == VField;
 }
@@ -149,7 +150,7 @@ void notify(Window w, int id, int code) {
   if (code == NotifySelected && id == HistoryList) {
     takeHistoryEntry(listSelection(w, HistoryList));
     hideHistoryList();
-  } else if (code == NotifyFocus && (id == FormulaField || isInputField(id))) {
+  } else if (code == NotifyFocus && isInputField(id)) {
     mainState.focusedField = id;
     if (id == FormulaField && mainState.historyShown != 0) hideHistoryList();
   } else if (code == NotifyClicked && id == AutoclipBox) {

@@ -11,7 +11,7 @@
 
 namespace {
 
-Window main() { return mainState.mainWindow; }
+Window mainWindow() { return mainState.mainWindow; }
 
 std::string readField(int fieldId, void*) { return windowText(mainState.mainWindow, fieldId); }
 
@@ -43,7 +43,7 @@ void recalculate() {
     mainState.undoStack.push_back(mainState.undoSnapshot);
     mainState.snapshotPending = false;
   }
-  mainState.formulaFieldText = windowText(main(), FormulaField);
+  mainState.formulaFieldText = windowText(mainWindow(), FormulaField);
 
   std::string recalled = mainState.formulaFieldText;
   if (isLoneComment(recalled) && findHistoryEntry(recalled, HistoryCopy)) {
@@ -55,17 +55,17 @@ void recalculate() {
 
   const int ok = evaluateForDisplay(mainState.formulaFieldText);
   if (!ok) {
-    setWindowText(main(), ResultField, "");
-    setWindowText(main(), StatusLine, engine.errorText);
-    if (mainState.minimized && variables.zInUse) setWindowText(main(), 0, chooseText("error", "Fehler"));
+    setWindowText(mainWindow(), ResultField, "");
+    setWindowText(mainWindow(), StatusLine, engine.errorText);
+    if (mainState.minimized && variables.zInUse) setWindowText(mainWindow(), 0, chooseText("error", "Fehler"));
   } else {
-    setWindowText(main(), ResultField, present.resultText);
-    setWindowText(main(), StatusLine, "");
-    if (mainState.minimized && variables.zInUse) setWindowText(main(), 0, present.resultText);
+    setWindowText(mainWindow(), ResultField, present.resultText);
+    setWindowText(mainWindow(), StatusLine, "");
+    if (mainState.minimized && variables.zInUse) setWindowText(mainWindow(), 0, present.resultText);
     if (mainState.autoclip) copyToClipboard(present.resultText);
     mainState.stableTicks = 0;
   }
-  if (!variables.zSeen && !variables.storedZText.empty()) setWindowText(main(), ZField, "");
+  if (!variables.zSeen && !variables.storedZText.empty()) setWindowText(mainWindow(), ZField, "");
   showWarnings();
 }
 
@@ -89,7 +89,7 @@ void undo() {
   }
   if (!mainState.undoSnapshot.empty()) {
     mainState.snapshotPending = false;
-    setWindowText(main(), FormulaField, taken);
+    setWindowText(mainWindow(), FormulaField, taken);
   }
   returnFocus();
 }
