@@ -93,10 +93,25 @@ constexpr ControlTemplate kMainControls[] = {
     {101, K::ListBox, "", 19, 1, 6, 67, kHelv8, kNone, kNone, StyleHidden},
 };
 
+// The Regression window: the target, the solve buttons, and the message box.
+constexpr int kGreen = 0x008000;
+constexpr ControlTemplate kRegressionControls[] = {
+    {402, K::EntryField, "", 16, 33, 68, 8, nullptr, kNone, kNone, kEdit},
+    {409, K::PushButton, "=", 2, 33, 12, 8, "12.Helv", kNone, kNone, kButton},
+    {404, K::PushButton, "V?", 2, 12, 18, 11, nullptr, kNone, kNone, kButton},
+    {406, K::PushButton, "X?", 20, 12, 18, 11, nullptr, kNone, kNone, kButton},
+    {405, K::PushButton, "W?", 2, 1, 18, 11, nullptr, kNone, kNone, kButton},
+    {407, K::PushButton, "Y?", 20, 1, 18, 11, nullptr, kNone, kNone, kButton},
+    {403, K::MultiLineEntry, "", 39, 1, 47, 30, kHelv8, kGreen, kLightGrey,
+     StyleTabStop | StyleGroupStart | StyleReadOnly | StyleWordWrap},
+};
+
 constexpr DialogTemplate kDialogs[] = {
     {100, "Numora", 57, 15, 193, 99,
      FrameTitleBar | FrameSystemMenu | FrameMinimizeButton | FrameSizingBorder | FrameTaskList | FrameVisible,
      kMainControls, static_cast<int>(std::size(kMainControls))},
+    {400, "Regression", 200, 36, 88, 46, FrameTitleBar | FrameSystemMenu | FrameVisible, kRegressionControls,
+     static_cast<int>(std::size(kRegressionControls))},
 };
 
 }  // namespace

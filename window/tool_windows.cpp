@@ -1,12 +1,14 @@
-// The tool windows and button help are not part of this version yet; their buttons say so in the
-// status line instead of doing nothing.
+// Opening the tool windows. The scientific-functions and programmer's windows and button help are
+// not part of this version yet: their buttons say so in the status line instead of doing nothing.
 #include "window/tool_windows.h"
 
 #include <string>
 
 #include "engine/engine_state.h"
 #include "platform/window_system.h"
+#include "solver/regression.h"
 #include "window/main_window_state.h"
+#include "window/regression_window.h"
 
 namespace {
 
@@ -26,7 +28,11 @@ void openProgrammersWindow() {
 }
 
 void openRegressionWindow() {
-  notAvailable("Regression window not in this version", "Regressionsfenster fehlt in dieser Version");
+  if (mainState.regressionWindow != kNoWindow) {
+    setFocus(mainState.regressionWindow, RegressionTargetField);
+    return;
+  }
+  loadDialog(kRegressionDialog, regressionWindowProcedure, mainState.mainWindow);
 }
 
 void startButtonHelp() { notAvailable("button help not in this version", "Knopfhilfe fehlt in dieser Version"); }
