@@ -154,8 +154,9 @@ bool prefixInOperand(const std::string& text, std::size_t pos) {
 }
 
 bool prefixInOperandAfter(const std::string& text, std::size_t pos, bool prefixBefore) {
-  if (isOperatorOrBracket(text, pos)) return false;
-  return text[pos] == '$' || text[pos] == '#' || prefixBefore;
+  // $ and # are no operators; without a prefix so far a decimal number costs no more tests
+  if (text[pos] == '$' || text[pos] == '#') return true;
+  return prefixBefore && !isOperatorOrBracket(text, pos);
 }
 
 int isNumberChar(const std::string& text, std::size_t pos) {

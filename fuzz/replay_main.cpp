@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     std::vector<fs::path> files;
     for (const fs::directory_entry& entry : fs::directory_iterator(argv[i], error)) {
       const std::string name = entry.path().filename().string();
-      if (entry.is_regular_file() && name[0] != '.' && name != "README.md") files.push_back(entry.path());
+      if (entry.is_regular_file() && name[0] != '.') files.push_back(entry.path());
     }
     if (error) {
       std::fprintf(stderr, "cannot read %s: %s\n", argv[i], error.message().c_str());
