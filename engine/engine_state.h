@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 using ExtReal = long double;  // 80-bit extended on x86-64: 64-bit mantissa, round to nearest
 
@@ -34,6 +35,14 @@ struct EngineState {
   int warningCounters[4] = {0, 0, 0, 0};
   CurrentOperation currentOperation;
   int percentFlag = 0;  // the last number read ended in %
+  // The values computed so far in this evaluation. Inside an evaluation a computed value stands in
+  // the text as a mark that names its slot; the value text is printed once, when the evaluation
+  // ends. 21 significant digits read back to the same value, so nothing changes but the speed.
+  std::vector<ExtReal> values;
+  // The last value text printed and its value: the result is printed once and read back at once
+  // by the formats, and the reading is the one step that needs no conversion.
+  std::string printedText;
+  ExtReal printedValue = 0;
   int divisionFlaw = 0;
   // Settings the engine reads and never writes.
   int language = English;
@@ -47,6 +56,9 @@ extern EngineState engine;
 void resetEngine();
 
 const char* chooseText(const char* english, const char* german);
+
+// The first character of a value mark: kValueMark, then the slot's number.
+inline constexpr char kValueMark = '\x01';
 
 // The text that marks an incomplete formula.
 inline constexpr const char* kIncomplete = "   ";

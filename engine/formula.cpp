@@ -76,7 +76,9 @@ int firstPass(const std::string& formula, std::string& w) {
     w += c;
     if (isCopiedAsciiMarker(w, literal)) codeCharacter = true;
     const std::size_t last = w.size() - 1;
-    const bool numberOrOperator = isNumberCharGiven(w, last, prefix) || isOperatorOrBracket(w, last);
+    // the mark of a computed value is a number character only once the engine writes it
+    const bool numberOrOperator =
+        (c != kValueMark && isNumberCharGiven(w, last, prefix)) || isOperatorOrBracket(w, last);
     prefix = prefixInOperandAfter(w, last, prefix);
     if (numberOrOperator) {
       if (!name.empty() && c == '(') {
@@ -170,7 +172,9 @@ bool findInnermostPair(const std::string& w, std::size_t& open, std::size_t& clo
 }
 
 void negateValueText(std::string& value) {
-  if (!value.empty() && value[0] == 'm')
+  if (isValueMark(value))
+    value = valueMark(-markedValue(value));
+  else if (!value.empty() && value[0] == 'm')
     value.erase(0, 1);
   else
     value.insert(0, 1, 'm');
@@ -212,38 +216,53 @@ int checkBrackets(const std::string& text) {
 
 int evaluateFormula(std::string& text, int topLevel) {
   engine.errorText.clear();
-  std::string w;
+  // A bracket's content is worked on in place: on a failure its caller drops it anyway.
+  std::string working;
+  std::string& w = topLevel ? working : text;
   if (topLevel) {
+    engine.values.clear();
     if (!firstPass(text, w)) return 0;
     applyCharacterCodes(w);
     if (!checkFormula(w)) return 0;
-  } else {
-    w = text;
   }
-  prepareForOperators(w);
-  while (checkBrackets(w)) {
-    std::size_t open = 0, close = 0;
-    bool sawOpen = false;
-    if (findInnermostPair(w, open, close, sawOpen)) {
-      if (!resolvePair(w, open, close)) return 0;
-      continue;
+  // A bracket's content holds no bracket: it only needs the operator turns. The formula was
+  // prepared as a whole, but a minus right behind "(" is a sign only now that it starts a text.
+  if (topLevel)
+    prepareForOperators(w);
+  else
+    prepareBracketContent(w);
+  if (!topLevel && !reduceOperators(w)) return 0;
+  // The brackets are counted once: each pair resolved takes one of each kind away, so they stay
+  // balanced, and the pairs go first, innermost first, before the operator turns.
+  if (topLevel && checkBrackets(w)) {
+    for (;;) {
+      std::size_t open = 0, close = 0;
+      bool sawOpen = false;
+      if (findInnermostPair(w, open, close, sawOpen)) {
+        if (!resolvePair(w, open, close)) return 0;
+        continue;
+      }
+      if (sawOpen) return fail("brackets error", "Klammerfehler");
+      if (!reduceOperators(w)) return 0;
+      break;
     }
-    if (sawOpen) return fail("brackets error", "Klammerfehler");
-    // No bracket is left: the operator turns run to the end.
-    if (!resolveOperators(w)) return 0;
-    break;
   }
   if (!engine.errorText.empty()) return 0;
+  if (topLevel) printValueMarks(w);
   const std::size_t signs = w.find("mm");
   if (signs != std::string::npos) w.erase(signs, 2);
   mergePoints(w);
   // A lone number is left here unread, and the first pass judged its characters before the
   // rest of the text was there: "4%2" or the letter behind a #a code would reach the formats,
   // which read the leading digits only. Every operand of an operator is checked the same way.
-  std::string number = w;
-  for (char& c : number)
-    if (c == 'm') c = '-';
-  if (!checkOperandChars(number)) return 0;
-  text.swap(w);
+  if (w.find('m') == std::string::npos) {
+    if (!checkOperandChars(w)) return 0;
+  } else {
+    std::string number = w;
+    for (char& c : number)
+      if (c == 'm') c = '-';
+    if (!checkOperandChars(number)) return 0;
+  }
+  if (topLevel) text.swap(w);
   return 1;
 }

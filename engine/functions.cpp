@@ -119,7 +119,7 @@ int applyFunction(const std::string& name, std::string& argument) {
   const bool allowed = computeFunction(id, x, f, r);
   if (!endGuard()) return 0;
   if (!checkDomain(id, x, allowed)) return 0;
-  argument = valueText(r);
+  argument = valueMark(r);
   return 1;
 }
 

@@ -47,6 +47,7 @@ std::size_t decimalPrefix(const std::string& t) {
 }
 
 ExtReal readDecimal(std::string& t) {
+  if (!t.empty() && t == engine.printedText) return engine.printedValue;
   mergePoints(t);
   engine.currentOperation.kind = OperationKind::Number;
   const ExtReal value = leadingDecimal(t);
@@ -166,7 +167,7 @@ int isNumberChar(const std::string& text, std::size_t pos) {
 
 int isNumberCharGiven(const std::string& text, std::size_t pos, bool prefix) {
   const char c = charAt(text, pos);
-  if (isDigitChar(c) || c == '.' || c == '+' || c == '-' || c == 'e') return 1;
+  if (isDigitChar(c) || c == '.' || c == '+' || c == '-' || c == 'e' || c == kValueMark) return 1;
   if (c == '$' || c == '#') return (pos == 0 || isOperatorOrBracket(text, pos - 1)) ? 1 : 0;
   if (pos > 0 && text[pos - 1] == '#') {
     switch (c) {
@@ -209,12 +210,20 @@ void mergePoints(std::string& text) {
   text.swap(merged);
 }
 
+ExtReal markedValue(const std::string& text) {
+  std::size_t slot = 0;
+  for (std::size_t i = 1; i < text.size() && isDigitChar(text[i]); ++i) slot = slot * 10 + static_cast<std::size_t>(text[i] - '0');
+  return slot < engine.values.size() ? engine.values[slot] : 0;
+}
+
 ExtReal parseNumber(std::string& text) {
   engine.percentFlag = 0;
   if (!text.empty() && text.back() == '%') {
     engine.percentFlag = 1;
     text.pop_back();
   }
+  if (!text.empty() && text[0] == kValueMark) return markedValue(text);
+  if (text.size() > 1 && text[0] == '-' && text[1] == kValueMark) return -markedValue(text.substr(1));
   std::size_t prefixes = 0;
   for (char c : text) prefixes += (c == '$' || c == '#');
   if (prefixes > 1) {

@@ -29,5 +29,8 @@ void mergePoints(std::string& text);
 // a value beyond the range of ExtReal reads as an infinity. No message, no rewriting.
 ExtReal leadingDecimal(const std::string& text);
 
+// The value a value mark (kValueMark and a slot number, engine.values) stands for.
+ExtReal markedValue(const std::string& text);
+
 // Reads one number text (it may rewrite it). On failure: the message in errorText, result 1.0.
 ExtReal parseNumber(std::string& text);

@@ -195,9 +195,28 @@ std::string valueText(ExtReal value) {
   char buffer[64];
   const int n = std::snprintf(buffer, sizeof buffer, "%0.20Le", value);
   std::string text(buffer, n > 0 && static_cast<std::size_t>(n) < sizeof buffer ? n : 0);
+  engine.printedText = text;
+  engine.printedValue = value;
   for (char& c : text)
     if (c == '-') c = 'm';
   return text;
+}
+
+std::string valueMark(ExtReal value) {
+  engine.values.push_back(value);
+  return kValueMark + std::to_string(engine.values.size() - 1);
+}
+
+bool isValueMark(const std::string& text) { return !text.empty() && text[0] == kValueMark; }
+
+void printValueMarks(std::string& text) {
+  for (std::size_t at = text.find(kValueMark); at != std::string::npos; at = text.find(kValueMark, at)) {
+    std::size_t end = at + 1;
+    while (end < text.size() && isDigitChar(text[end])) ++end;
+    const std::string value = valueText(markedValue(text.substr(at, end - at)));
+    text.replace(at, end - at, value);
+    at += value.size();
+  }
 }
 
 void prepareForOperators(std::string& text) {
@@ -221,7 +240,22 @@ void prepareForOperators(std::string& text) {
   if (engine.intFormat.width != 0 && !containsOperator(text)) text += "+0";
 }
 
+void prepareBracketContent(std::string& text) {
+  if (!text.empty() && text[0] == '-') {
+    text[0] = 'm';
+    if (text.size() > 1 && text[1] == 'm') text.erase(0, 2);
+  }
+  if (engine.intFormat.width != 0 && !containsOperator(text)) text += "+0";
+}
+
 int resolveOperators(std::string& text) {
+  engine.values.clear();
+  const int ok = reduceOperators(text);
+  printValueMarks(text);
+  return ok;
+}
+
+int reduceOperators(std::string& text) {
   // Each step replaces one operator and its operands by a value text, which holds no operator,
   // so the operators of each class only need counting once; a turn then goes straight to the
   // classes that still have one instead of searching the text for every class.
@@ -279,7 +313,7 @@ char operatorStep(char o1, char o2, std::string& text, int search) {
   const int clean = endGuard();
   if (!clean || !engine.errorText.empty()) return 0;
 
-  text.replace(begin, end - begin, valueText(r));
+  text.replace(begin, end - begin, valueMark(r));
   return op;
 }
 

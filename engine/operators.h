@@ -10,8 +10,15 @@
 // sure the text holds an operator.
 void prepareForOperators(std::string& text);
 
-// Operator turns until no operator is left; 0 as soon as a turn leaves a message.
+// The same for the content of a bracket pair of a formula that was prepared as a whole: only a
+// sign at its start is still to be marked.
+void prepareBracketContent(std::string& text);
+
+// Operator turns until no operator is left; 0 as soon as a turn leaves a message. The text ends
+// as a value text.
 int resolveOperators(std::string& text);
+// The same, leaving the computed value as a mark: inside an evaluation.
+int reduceOperators(std::string& text);
 
 // Finds one operator of a class and applies it; search 1: rightmost o1, 2: leftmost o1 or o2.
 char operatorStep(char o1, char o2, std::string& text, int search);
@@ -23,6 +30,12 @@ void detectDivisionFlaw();
 
 // The text in which a value travels: "%0.20Le" with every minus written as `m`.
 std::string valueText(ExtReal value);
+
+// A computed value as it stands in the text during an evaluation, and the way back.
+std::string valueMark(ExtReal value);
+bool isValueMark(const std::string& text);
+// Replaces every value mark of the text by its value text.
+void printValueMarks(std::string& text);
 
 // "press prg and choose integer": bit operators need the integer mode.
 const char* bitOperatorHint();

@@ -17,17 +17,48 @@ void insertText(const std::string& inserted, std::string& text, int position);
 inline char charAt(const std::string& text, std::size_t pos) {
   return pos < text.size() ? text[pos] : '\0';
 }
-int isBitOperator(const std::string& text, std::size_t pos);
-int isOperator(const std::string& text, std::size_t pos);
-int isUnitMark(const std::string& text, std::size_t pos);
-int isBracket(const std::string& text, std::size_t pos);
-int isLetter(const std::string& text, std::size_t pos);
-int isOperatorOrBracket(const std::string& text, std::size_t pos);
-int isDigitOrPoint(const std::string& text, std::size_t pos);
-
 // The same classes for a lone character (no neighbour to look at).
 inline bool isBitOperatorChar(char c) {
   return c == '&' || c == '|' || c == '<' || c == '>' || c == '\\';
 }
 inline bool isDigitChar(char c) { return c >= '0' && c <= '9'; }
 inline bool isLetterChar(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// Inline: the engine asks them for nearly every character of every step.
+inline int isBitOperator(const std::string& text, std::size_t pos) {
+  return isBitOperatorChar(charAt(text, pos)) ? 1 : 0;
+}
+
+inline int isOperator(const std::string& text, std::size_t pos) {
+  const char c = charAt(text, pos);
+  switch (c) {
+    case '/': case '*': case '^': case '\'': case '~':
+      return 1;
+    case '+': case '-':
+      // a sign right behind e belongs to an exponent
+      return (pos > 0 && text[pos - 1] == 'e') ? 0 : 1;
+    default:
+      return isBitOperatorChar(c) ? 1 : 0;
+  }
+}
+
+inline int isUnitMark(const std::string& text, std::size_t pos) {
+  const char c = charAt(text, pos);
+  return (c == 'h' || c == '\'' || c == '"') ? 1 : 0;
+}
+
+inline int isBracket(const std::string& text, std::size_t pos) {
+  const char c = charAt(text, pos);
+  return (c == '(' || c == ')') ? 1 : 0;
+}
+
+inline int isLetter(const std::string& text, std::size_t pos) { return isLetterChar(charAt(text, pos)) ? 1 : 0; }
+
+inline int isOperatorOrBracket(const std::string& text, std::size_t pos) {
+  return (isOperator(text, pos) || isBracket(text, pos)) ? 1 : 0;
+}
+
+inline int isDigitOrPoint(const std::string& text, std::size_t pos) {
+  const char c = charAt(text, pos);
+  return (isDigitChar(c) || c == '.') ? 1 : 0;
+}
