@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/headless/headless_inspect.h"
+#include "platform/headless/headless_peek.h"
 #include "platform/headless/headless_state.h"
 
 namespace headless {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/driver.h"
-#include "platform/qt/qt_inspect.h"
+#include "platform/qt/qt_peek.h"
 #include "platform/window_system.h"
 
 inline constexpr int kMainDialog = 100;

@@ -2,7 +2,7 @@
 // make, where it puts the focus at start, and how its modal loop ends without a user.
 #include <string>
 
-#include "platform/headless/headless_inspect.h"
+#include "platform/headless/headless_peek.h"
 #include "tests/platform/contract_fixture.h"
 
 using HeadlessBackend = PlatformContract;

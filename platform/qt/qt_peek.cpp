@@ -1,7 +1,7 @@
 // The Qt backend seen and driven from outside the window-system layer, for its own tests: widgets
 // as drawn, and input through Qt's own paths (QTest's mouse and key events, the window's state,
 // close events, the clipboard as other programs use it).
-#include "platform/qt/qt_inspect.h"
+#include "platform/qt/qt_peek.h"
 
 #include <QAbstractButton>
 #include <QApplication>
