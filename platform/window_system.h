@@ -49,6 +49,16 @@ struct Message {
   WindowRect* rect = nullptr;  // MsgAdjustWindow only
 };
 
+// A message as the backends deliver them.
+inline Message makeMessage(MessageKind kind, int id = 0, int code = 0, long param = 0) {
+  Message message;
+  message.kind = kind;
+  message.id = id;
+  message.code = code;
+  message.param = param;
+  return message;
+}
+
 // Returns 1 when it handled the message; else the backend's default handling follows (for
 // MsgClose: the dialog is dismissed with result 0).
 using DialogProcedure = int (*)(Window window, const Message& message);

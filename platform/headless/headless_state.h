@@ -95,7 +95,6 @@ Control* findControl(Window window, int id);
 // Neither dismissed nor being destroyed.
 bool isOpen(Window window);
 
-Message makeMessage(MessageKind kind, int id = 0, int code = 0, long param = 0);
 // Hands a message to the window's procedure: its answer, or 0 when there is no such window.
 int send(Window window, const Message& message);
 void notify(Window window, int id, int code);

@@ -34,15 +34,6 @@ bool isOpen(Window window) {
   return dialog && dialog->life == Life::Open;
 }
 
-Message makeMessage(MessageKind kind, int id, int code, long param) {
-  Message message;
-  message.kind = kind;
-  message.id = id;
-  message.code = code;
-  message.param = param;
-  return message;
-}
-
 int send(Window window, const Message& message) {
   const DialogWindow* dialog = findWindow(window);
   if (!dialog || !dialog->procedure) return 0;

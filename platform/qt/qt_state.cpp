@@ -49,15 +49,6 @@ bool identify(const QWidget* widget, Window& window, int& id) {
   return false;
 }
 
-Message makeMessage(MessageKind kind, int id, int code, long param) {
-  Message message;
-  message.kind = kind;
-  message.id = id;
-  message.code = code;
-  message.param = param;
-  return message;
-}
-
 int send(Window window, const Message& message) {
   const Dialog* dialog = findDialog(window);
   if (!dialog || !dialog->procedure) return 0;

@@ -104,7 +104,6 @@ bool identify(const QWidget* widget, Window& window, int& id);
 
 // Hands a message to the window's procedure: its answer, or 0 when there is no such window.
 int send(Window window, const Message& message);
-Message makeMessage(MessageKind kind, int id = 0, int code = 0, long param = 0);
 void notify(Window window, int id, int code);
 // True while some procedure runs: widgets may be on the call stack then, so they are deleted
 // later instead of at once.
