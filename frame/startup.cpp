@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/engine_state.h"
+#include "engine/operators.h"
 #include "engine/variables.h"
 #include "frame/command_line.h"
 #include "frame/crash_guard.h"
@@ -39,6 +40,9 @@ int runNumora(int argc, char** argv) {
   }
   installFaultTrap();
   setDefaults();
+  // the engine and the formats reach the user through the window system
+  divisionBeep = beep;
+  present.setWaitPointer = [](int on) { setWaitPointer(on != 0); };
   loadSettings();
   mainState.saveSettingsOnClose = saveSettings;
   std::vector<std::string> arguments;
