@@ -36,7 +36,9 @@ std::string faultMessage(OperationKind kind, const CurrentOperation& op) {
 
 void beginGuard(OperationKind kind) {
   engine.currentOperation.kind = kind;
-  std::feclearexcept(FE_ALL_EXCEPT);
+  // Reading the status is cheap and clearing it is not; the fault flags are nearly always clear
+  // already (the others, inexact above all, mean nothing here).
+  if (std::fetestexcept(kFaults)) std::feclearexcept(kFaults);
 }
 
 int endGuard() {
@@ -45,7 +47,7 @@ int endGuard() {
   const OperationKind kind = op.kind;
   op.kind = OperationKind::None;
   if (!raised) return 1;
-  std::feclearexcept(FE_ALL_EXCEPT);
+  std::feclearexcept(kFaults);
   engine.errorText = faultMessage(kind, op);
   return 0;
 }
