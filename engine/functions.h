@@ -16,7 +16,8 @@ const char* functionName(int id);
 // The id of a function name (compared with case), or 0.
 int functionIdOf(const std::string& name);
 
-// Turns the argument's value text into the function's value text in place; 0 on failure.
+// Turns the argument (a number text or a value mark) into the function's value, as a value mark,
+// in place; 0 on failure.
 int applyFunction(const std::string& name, std::string& argument);
 
 int checkDomain(int id, ExtReal argument, bool allowed);

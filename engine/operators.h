@@ -20,7 +20,8 @@ int resolveOperators(std::string& text);
 // The same, leaving the computed value as a mark: inside an evaluation.
 int reduceOperators(std::string& text);
 
-// Finds one operator of a class and applies it; search 1: rightmost o1, 2: leftmost o1 or o2.
+// Finds one operator of a class and applies it, leaving its value as a value mark; search 1:
+// rightmost o1, 2: leftmost o1 or o2.
 char operatorStep(char o1, char o2, std::string& text, int search);
 
 ExtReal operate(ExtReal a, char op, ExtReal b);
