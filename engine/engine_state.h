@@ -39,10 +39,6 @@ struct EngineState {
   // the text as a mark that names its slot; the value text is printed once, when the evaluation
   // ends. 21 significant digits read back to the same value, so nothing changes but the speed.
   std::vector<ExtReal> values;
-  // The last value text printed and its value: the result is printed once and read back at once
-  // by the formats, and the reading is the one step that needs no conversion.
-  std::string printedText;
-  ExtReal printedValue = 0;
   int divisionFlaw = 0;
   // Settings the engine reads and never writes.
   int language = English;

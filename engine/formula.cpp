@@ -76,9 +76,7 @@ int firstPass(const std::string& formula, std::string& w) {
     w += c;
     if (isCopiedAsciiMarker(w, literal)) codeCharacter = true;
     const std::size_t last = w.size() - 1;
-    // the mark of a computed value is a number character only once the engine writes it
-    const bool numberOrOperator =
-        (c != kValueMark && isNumberCharGiven(w, last, prefix)) || isOperatorOrBracket(w, last);
+    const bool numberOrOperator = isNumberCharGiven(w, last, prefix) || isOperatorOrBracket(w, last);
     prefix = prefixInOperandAfter(w, last, prefix);
     if (numberOrOperator) {
       if (!name.empty() && c == '(') {

@@ -47,7 +47,6 @@ std::size_t decimalPrefix(const std::string& t) {
 }
 
 ExtReal readDecimal(std::string& t) {
-  if (!t.empty() && t == engine.printedText) return engine.printedValue;
   mergePoints(t);
   engine.currentOperation.kind = OperationKind::Number;
   const ExtReal value = leadingDecimal(t);
@@ -167,7 +166,7 @@ int isNumberChar(const std::string& text, std::size_t pos) {
 
 int isNumberCharGiven(const std::string& text, std::size_t pos, bool prefix) {
   const char c = charAt(text, pos);
-  if (isDigitChar(c) || c == '.' || c == '+' || c == '-' || c == 'e' || c == kValueMark) return 1;
+  if (isDigitChar(c) || c == '.' || c == '+' || c == '-' || c == 'e') return 1;
   if (c == '$' || c == '#') return (pos == 0 || isOperatorOrBracket(text, pos - 1)) ? 1 : 0;
   if (pos > 0 && text[pos - 1] == '#') {
     switch (c) {
@@ -191,7 +190,10 @@ int isNumberCharGiven(const std::string& text, std::size_t pos, bool prefix) {
 int checkOperandChars(const std::string& operand) {
   bool prefix = false;
   for (std::size_t i = 0; i < operand.size(); ++i) {
-    if (!isNumberCharGiven(operand, i, prefix)) {
+    // a value the engine computed stands at the start of its operand, behind a sign at most;
+    // only the engine writes the mark (the first pass refuses the character as a name)
+    const bool mark = operand[i] == kValueMark && (i == 0 || (i == 1 && operand[0] == '-'));
+    if (!mark && !isNumberCharGiven(operand, i, prefix)) {
       engine.errorText = std::string(1, operand[i]) + chooseText(" is no digit", " ist keine Ziffer");
       return 0;
     }

@@ -195,8 +195,6 @@ std::string valueText(ExtReal value) {
   char buffer[64];
   const int n = std::snprintf(buffer, sizeof buffer, "%0.20Le", value);
   std::string text(buffer, n > 0 && static_cast<std::size_t>(n) < sizeof buffer ? n : 0);
-  engine.printedText = text;
-  engine.printedValue = value;
   for (char& c : text)
     if (c == '-') c = 'm';
   return text;
