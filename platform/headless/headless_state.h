@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dialog_life.h"
 #include "platform/dialog_template.h"
 #include "platform/driver.h"
 #include "platform/window_system.h"
@@ -50,11 +51,7 @@ struct Control {
   WindowRect rect;  // pixels; of an entry field with a margin, the rectangle inside the margin
 };
 
-enum class Life {
-  Open,
-  Dismissed,   // a modal dialog that ended; runDialog destroys it when its loop regains control
-  Destroying,  // MsgDestroy is on its way; the controls can still be read
-};
+using Life = DialogLife;
 
 struct DialogWindow {
   int templateId = 0;

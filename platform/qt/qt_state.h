@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dialog_life.h"
 #include "platform/dialog_template.h"
 #include "platform/driver.h"
 #include "platform/window_system.h"
@@ -50,11 +51,7 @@ struct Control {
   WindowRect rect;
 };
 
-enum class Life {
-  Open,
-  Dismissed,   // a modal dialog that ended; runDialog destroys it when its loop regains control
-  Destroying,  // MsgDestroy is on its way; the controls can still be read
-};
+using Life = DialogLife;
 
 struct Dialog {
   int templateId = 0;
