@@ -55,7 +55,9 @@ ExtReal integerOperate(ExtReal a, char op, ExtReal b) {
   const ExtReal exactShift = op == '<' ? shiftLeftFloat(a, b) : 0;
   const long long ia = guardedToInt64(a);
   const long long ib = guardedToInt64(b);
-  if (std::fetestexcept(FE_INVALID)) return 0;
+  // A shift whose exact value overflows is a fault of the step: it ends here, before its warnings
+  // are counted, as the other operators' faults do.
+  if (std::fetestexcept(FE_INVALID) || std::isinf(exactShift)) return 0;
   const long long na = narrow(ia), nb = narrow(ib);
   const bool wrapWarning = na != ia || nb != ib;
   const ExtReal fa = static_cast<ExtReal>(na), fb = static_cast<ExtReal>(nb);

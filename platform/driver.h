@@ -17,6 +17,10 @@ Window driverFindWindow(int templateId);
 void driverClick(Window window, int id);                       // push button or check box
 void driverType(Window window, int id, const std::string& text);  // focus, then key presses
 void driverKey(Window window, int id, Key key);
+// Key presses into whatever has the keyboard: the focused control of the active window.
+void driverTypeKeys(const std::string& text);
+// Ctrl+V into an entry field: it gets the focus, then the clipboard's text at its cursor.
+void driverPaste(Window window, int id);
 void driverChooseListEntry(Window window, int id, int index);   // as the user picks it
 void driverSetSpin(Window window, int id, int value);           // as the user spins it
 void driverTick(Window window, int timerId);                    // one timer tick
@@ -39,6 +43,10 @@ const std::vector<RecordedMessageBox>& driverMessageBoxes();
 int driverBeeps();
 bool driverWaitPointerShown();
 int driverTimerInterval(Window window, int timerId);  // 0 when it does not run
+// The window that has the keyboard, or kNoWindow.
+Window driverActiveWindow();
+bool driverKeptOnTop(Window window);
+SizeLimits driverSizeLimits(Window window);
 void driverSetMouseButton2(bool down);
 
 // The profile: kept in this file from now on (headless: in memory when no file is named; Qt:

@@ -20,6 +20,9 @@ enum NotifyCode {
   NotifySelected = 1,  // a list entry was chosen (also by the program)
   NotifyChanged = 4,   // the text of an entry field changed (also by the program)
   NotifySpinChanged = 0x20D,  // the value of a spin button changed (also by the program)
+  // A paste into an entry field is about to insert `*text` (the clipboard's, CR LF between lines)
+  // at the cursor; the procedure may rewrite it first.
+  NotifyPaste = 0x20E,
 };
 
 // A rectangle in pixels, origin at the bottom left (of the screen for a frame, of the dialog's
@@ -47,6 +50,7 @@ struct Message {
   int code = 0;
   long param = 0;
   WindowRect* rect = nullptr;  // MsgAdjustWindow only
+  std::string* text = nullptr;  // NotifyPaste only
 };
 
 // A message as the backends deliver them.
@@ -113,6 +117,16 @@ void showControl(Window window, int id, bool shown);
 bool isVisible(Window window, int id);  // id 0: the frame is shown and not minimized
 void minimizeWindow(Window window);     // MsgMinMax reaches the procedure first
 void bringToTop(Window window);
+// Keeps the frame above the other windows of the screen (the window manager's "above" state), or
+// lets it take its place in the window order again.
+void keepOnTop(Window window, bool onTop);
+// The sizes the frame may take, published to the window manager so that it keeps to them while
+// the user drags a border; a maximum of 0 means none. A frame whose size is fixed in either
+// direction cannot be maximized. The procedure still corrects whatever request gets through.
+struct SizeLimits {
+  int minCx = 0, minCy = 0, maxCx = 0, maxCy = 0;
+};
+void setSizeLimits(Window window, const SizeLimits& limits);
 
 void startTimer(Window window, int timerId, int milliseconds);
 void stopTimer(Window window, int timerId);

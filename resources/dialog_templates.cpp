@@ -17,6 +17,8 @@ using K = ControlKind;
 constexpr unsigned kButton = StyleNoFocus;
 constexpr unsigned kEdit = StyleMargin | StyleTabStop;
 constexpr unsigned kReadOnly = StyleReadOnly;
+// Reached by Tab, but a click leaves the keyboard focus where it was, as with the buttons.
+constexpr unsigned kCheckBox = StyleGroupStart | StyleTabStop | StyleNoFocus;
 
 constexpr const char* kVio3 = "3.System VIO";
 constexpr const char* kVio5 = "5.System VIO";
@@ -42,7 +44,7 @@ constexpr ControlTemplate kMainControls[] = {
     {183, K::PushButton, "\x1B", 60, 57, 14, 8, kVio15, kNone, kNone, kButton},
     {184, K::PushButton, "\x1A", 74, 57, 14, 8, kVio15, kNone, kNone, kButton},
     {185, K::PushButton, "del\x1A", 102, 57, 21, 8, kVio5, kNone, kNone, kButton},
-    {144, K::CheckBox, "autoclip", 153, 57, 36, 7, kHelv8, kDarkBlue, kNone, StyleGroupStart},
+    {144, K::CheckBox, "autoclip", 153, 57, 36, 7, kHelv8, kDarkBlue, kNone, kCheckBox},
     {181, K::PushButton, "prg", 2, 45, 17, 11, kVio5, kDarkBlue, kNone, kButton},
     {162, K::PushButton, "fct", 19, 45, 17, 11, kVio5, kDarkBlue, kNone, kButton},
     {128, K::PushButton, "1/", 36, 45, 17, 11, kVio10, kNone, kNone, kButton},
@@ -89,8 +91,8 @@ constexpr ControlTemplate kMainControls[] = {
     {156, K::EntryField, "", 106, 3, 24, 8, nullptr, kNone, kNone, kEdit},
     {186, K::PushButton, "|\x1B", 46, 57, 14, 8, kVio5, kNone, kNone, kButton},
     {187, K::PushButton, "\x1A|", 88, 57, 14, 8, kVio5, kNone, kNone, kButton},
-    {150, K::CheckBox, "clipvar", 153, 50, 36, 7, kHelv8, kDarkBlue, kNone, StyleGroupStart},
-    {101, K::ListBox, "", 19, 1, 6, 67, kHelv8, kNone, kNone, StyleHidden},
+    {150, K::CheckBox, "clipvar", 153, 50, 36, 7, kHelv8, kDarkBlue, kNone, kCheckBox},
+    {101, K::ListBox, "", 19, 1, 6, 67, kHelv8, kNone, kNone, StyleHidden | StyleTabStop},
 };
 
 // The Regression window: the target, the solve buttons, and the message box.

@@ -21,6 +21,13 @@ std::string formulaField() { return windowText(mainWindow(), FormulaField); }
 
 void setFormula(const std::string& text) { setWindowText(mainWindow(), FormulaField, text); }
 
+// A field the program sets shows its text from the start; a formula that a button rewrote while
+// the user composes it keeps the cursor behind it, so that typing goes on at its end.
+void rewriteFormula(const std::string& text) {
+  setFormula(text);
+  sendKey(mainWindow(), FormulaField, Key::End);
+}
+
 // What one button does.
 enum class Action { Type, TypeOperator, Key, Call };
 struct ButtonAction {
@@ -38,7 +45,7 @@ void pressComment() {
   sendFocusedKey(Key::Left);
 }
 void pressResultAsFormula() {
-  if (!present.resultText.empty() && resultAsFormula()) setFormula(present.resultFormulaText);
+  if (!present.resultText.empty() && resultAsFormula()) rewriteFormula(present.resultFormulaText);
   returnFocus();
 }
 void pressResultToX() {
@@ -191,7 +198,7 @@ void typeText(const std::string& text, TypeMode mode) {
     if (!formula.empty() && formula.back() == text[0]) {
       formula.back() = ')';
       formula = "(" + formula + text;
-      setFormula(formula);
+      rewriteFormula(formula);
       setFocus(mainWindow(), FormulaField);
       return;
     }
@@ -220,7 +227,7 @@ void wrapFormula(const std::string& name) {
   } else {
     formula = name + "(" + formula + ")";
   }
-  setFormula(formula);
+  rewriteFormula(formula);
   if (!mainState.formulaFieldText.empty())
     returnFocus();
   else
@@ -259,6 +266,18 @@ void takeClipboardText(int fieldId, std::string& target, std::size_t limit, bool
   }
   target = joined;
   setWindowText(mainWindow(), fieldId, joined);
+  if (fieldId == FormulaField && !polling) sendKey(mainWindow(), FormulaField, Key::End);
+}
+
+void joinPastedLines(std::string& text) {
+  if (text.find_first_of("\r\n") == std::string::npos) return;
+  std::string lines;  // the clipboard ends lines with CR LF; a lone LF ends one too
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) lines += '\r';
+    lines += text[i];
+  }
+  std::size_t read = 0;
+  text = joinLines(lines, lines.size() + 3, read);
 }
 
 void appendVariableLines(std::string& text) {

@@ -18,6 +18,9 @@ void resultToField(int fieldId);
 
 // Joins the clipboard's lines into one formula and puts it into `target` and the field.
 void takeClipboardText(int fieldId, std::string& target, std::size_t limit, bool polling);
+// A text pasted into an entry field: its lines joined as the clipboard button joins them, so that a
+// pasted column of numbers sums.
+void joinPastedLines(std::string& text);
 // At most 5998 characters of the clipboard's text; false when it holds none.
 bool readClipboardText(std::string& text);
 

@@ -23,7 +23,7 @@ struct TextLimit {
   int id, limit;
 };
 constexpr TextLimit kTextLimits[] = {
-    {FormulaField, 7500}, {VField, 3000}, {WField, 3000}, {XField, 3000}, {YField, 3000},
+    {FormulaField, kFormulaLimit}, {VField, 3000}, {WField, 3000}, {XField, 3000}, {YField, 3000},
     {ZField, 6000},       {ResultField, 300}, {StatusLine, 300},
 };
 
@@ -124,6 +124,9 @@ void startMainWindow(Window w) {
                      chooseText(" from the Numora makers, ", " von den Numora-Machern, ") + "1/2005";
   setWindowText(w, StatusLine, engine.errorText);
   measureLayout(w);
+  // the window manager keeps to these while the user drags a border: the width never below the
+  // start width, the height fixed, so there is nothing to maximize either
+  setSizeLimits(w, {mainState.metrics.width, mainState.metrics.height, 0, mainState.metrics.height});
   mainState.resizingEnabled = true;
   if (mainState.minimizeAtStart) {
     minimizeWindow(w);
@@ -141,7 +144,10 @@ void tick(Window w) {
   if (variables.zInUse) takeClipboardText(ZField, variables.storedZText, 6000, true);
   undoTick();
   ++mainState.tickCount;
-  if (mainState.floatOnTop && mainState.tickCount % 4 == 0) bringToTop(w);
+  if (mainState.tickCount % 4 == 0) {
+    keepOnTop(w, mainState.floatOnTop);  // a raise alone does not stay: the next window covers it again
+    if (mainState.floatOnTop) bringToTop(w);
+  }
   if (isMouseButton2Down()) mainState.coloursTouched = true;
 }
 
@@ -212,6 +218,10 @@ int mainWindowProcedure(Window window, const Message& message) {
       if (message.id == kMainTimer) tick(window);
       return 1;
     case MsgControl:
+      if (message.code == NotifyPaste) {
+        if (message.text && !mainState.helpMode) joinPastedLines(*message.text);
+        return 1;
+      }
       notify(window, message.id, message.code);
       return 1;
     case MsgCommand:

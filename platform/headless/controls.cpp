@@ -62,11 +62,12 @@ std::string windowText(Window window, int id) {
   return control->text;
 }
 
-// Each window remembers its own focus control: there is no active window in memory, so this is
-// the control that has the focus whenever the window is active. Id 0 takes the focus from every
-// control.
+// Each window remembers its own focus control, the one that has the focus whenever the window is
+// active; giving a control of a shown window the focus makes that window the active one. Id 0
+// takes the focus from every control.
 void setFocus(Window window, int id) {
   if (id != 0) {
+    activate(window);
     giveFocus(window, id);
   } else if (DialogWindow* dialog = findWindow(window)) {
     dialog->focus = 0;

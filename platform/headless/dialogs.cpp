@@ -47,6 +47,7 @@ void showAfterInit(Window window, bool shown) {
   DialogWindow* dialog = findWindow(window);
   if (!dialog) return;
   dialog->shown = shown;
+  if (shown) activate(window);
   if (dialog->focus != 0) return;
   for (const Control& control : dialog->controls) {
     if ((control.style & StyleTabStop) && control.shown) {
@@ -86,7 +87,13 @@ int destroyWindow(Window window) {
   dialog = findWindow(window);
   if (!dialog) return 0;
   int result = dialog->result;
+  const Window owner = dialog->owner;
   state().windows.erase(window);
+  // The window system hands the keyboard to the owner of a window that goes.
+  if (state().active == window) {
+    state().active = kNoWindow;
+    activate(owner);
+  }
   return result;
 }
 
@@ -150,6 +157,7 @@ void dismissDialog(Window window, int result) {
   }
   dialog->life = Life::Dismissed;
   dialog->shown = false;
+  if (state().active == window) state().active = kNoWindow;
 }
 
 int sendUserMessage(Window window, int message, long param) {
@@ -165,6 +173,26 @@ void minimizeWindow(Window window) {
 
 // There is no window order to change in memory.
 void bringToTop(Window window) { (void)window; }
+
+void keepOnTop(Window window, bool onTop) {
+  if (DialogWindow* dialog = findWindow(window)) dialog->onTop = onTop;
+}
+
+void setSizeLimits(Window window, const SizeLimits& limits) {
+  if (DialogWindow* dialog = findWindow(window)) dialog->sizeLimits = limits;
+}
+
+Window driverActiveWindow() { return state().active; }
+
+bool driverKeptOnTop(Window window) {
+  const DialogWindow* dialog = findWindow(window);
+  return dialog && dialog->onTop;
+}
+
+SizeLimits driverSizeLimits(Window window) {
+  const DialogWindow* dialog = findWindow(window);
+  return dialog ? dialog->sizeLimits : SizeLimits{};
+}
 
 Window driverFindWindow(int templateId) {
   const auto& windows = state().windows;

@@ -16,10 +16,12 @@ const Control* reachable(Window window, int id) {
   return control && control->shown ? control : nullptr;
 }
 
-// A click or a key press gives the control the focus first, unless it is made not to take it.
+// A click or a key press activates its window and gives the control the focus first, unless it is
+// made not to take it.
 const Control* reachAndFocus(Window window, int id) {
   const Control* control = reachable(window, id);
   if (!control) return nullptr;
+  activate(window);
   if ((control->style & StyleNoFocus) == 0) giveFocus(window, id);
   return reachable(window, id);
 }
@@ -54,6 +56,26 @@ void driverType(Window window, int id, const std::string& text) {
 
 void driverKey(Window window, int id, Key key) {
   if (reachAndFocus(window, id)) sendKey(window, id, key);
+}
+
+void driverTypeKeys(const std::string& text) {
+  for (char character : text) {
+    const Window window = state().active;
+    const DialogWindow* dialog = findWindow(window);
+    if (!dialog || !reachable(window, dialog->focus)) return;
+    typeCharacter(window, dialog->focus, character);
+  }
+}
+
+void driverPaste(Window window, int id) {
+  const Control* control = reachable(window, id);
+  if (!control || !isEntry(control->kind) || !reachAndFocus(window, id)) return;
+  std::string text;
+  if (!readClipboard(text)) return;
+  Message message = makeMessage(MsgControl, id, NotifyPaste);
+  message.text = &text;
+  send(window, message);
+  insertAtCursor(window, id, text);
 }
 
 void driverChooseListEntry(Window window, int id, int index) {

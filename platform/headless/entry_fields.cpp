@@ -67,11 +67,24 @@ void cutToLimit(Control& control) {
 
 }  // namespace
 
+void insertAtCursor(Window window, int id, const std::string& text) {
+  Control* control = entry(window, id);
+  if (!control || isReadOnly(*control)) return;
+  const int from = selectionStart(*control), to = selectionEnd(*control);
+  const int room = control->limit - (length(*control) - (to - from));
+  const std::string taken = text.substr(0, static_cast<std::size_t>(std::max(room, 0)));
+  if (taken.empty() && from == to) return;
+  control->text.replace(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from), taken);
+  placeCursor(*control, from + static_cast<int>(taken.size()));
+  notify(window, id, NotifyChanged);
+}
+
 }  // namespace headless
 
 using namespace headless;
 
-// A whole new text puts the cursor behind it without a selection, as an entry field does.
+// A whole new text shows from its start: the cursor stands before it, without a selection, so a
+// number longer than the field is read from its first digit.
 // Other controls keep the text as their caption; a drop-down list shows its selected entry.
 void setWindowText(Window window, int id, const std::string& text) {
   if (id == 0) {
@@ -87,7 +100,7 @@ void setWindowText(Window window, int id, const std::string& text) {
   std::string before = control->text;
   control->text = text;
   cutToLimit(*control);
-  placeCursor(*control, length(*control));
+  placeCursor(*control, 0);
   if (control->text != before) notify(window, id, NotifyChanged);
 }
 

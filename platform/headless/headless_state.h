@@ -65,6 +65,8 @@ struct DialogWindow {
   bool shown = false;
   bool minimized = false;
   int focus = 0;  // the control that has the focus while this window is active; 0: none
+  bool onTop = false;  // kept above other windows
+  SizeLimits sizeLimits;
   std::list<Control> controls;  // a list: destroying one control moves no other
   std::map<int, int> timers;  // timer id -> interval in milliseconds
 };
@@ -80,6 +82,7 @@ struct State {
   int beeps = 0;
   bool waitPointer = false;
   bool mouseButton2 = false;
+  Window active = kNoWindow;  // the window that has the keyboard
 };
 
 State& state();
@@ -101,6 +104,11 @@ bool isList(ControlKind kind);   // list boxes and drop-down lists
 
 // Gives a control of the window the focus; an entry field that did not have it is notified.
 void giveFocus(Window window, int id);
+// A shown window that the user or the program turns to becomes the active one.
+void activate(Window window);
+// Inserts `text` at the cursor of an entry field, replacing a selection, as far as its limit
+// allows; one change notification.
+void insertAtCursor(Window window, int id, const std::string& text);
 // Destroys a window now: MsgDestroy, then the windows it owns, then it is forgotten.
 // Returns the result it was dismissed with.
 int destroyWindow(Window window);

@@ -58,4 +58,9 @@ void giveFocus(Window window, int id) {
   if (isEntry(control->kind)) notify(window, id, NotifyFocus);
 }
 
+void activate(Window window) {
+  const DialogWindow* dialog = findWindow(window);
+  if (dialog && dialog->life == Life::Open && dialog->shown) state().active = window;
+}
+
 }  // namespace headless

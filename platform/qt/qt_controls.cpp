@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -116,8 +117,9 @@ std::string windowText(Window window, int id) {
   return {};
 }
 
-// An entry field cuts the text to its limit, puts the cursor behind it and notifies when it
-// changed (QLineEdit compares). Other controls take the text as their caption.
+// An entry field cuts the text to its limit and notifies when it changed (QLineEdit compares); it
+// shows the new text from its start, so that a number longer than the field is read from its first
+// digit. Other controls take the text as their caption.
 void setWindowText(Window window, int id, const std::string& text) {
   if (id == 0) {
     const Dialog* dialog = findDialog(window);
@@ -128,9 +130,12 @@ void setWindowText(Window window, int id, const std::string& text) {
   if (!control || !control->widget) return;
   QWidget* widget = control->widget;
   switch (control->kind) {
-    case ControlKind::EntryField:
-      static_cast<QLineEdit*>(widget)->setText(fromCp850(text));
+    case ControlKind::EntryField: {
+      QPointer<QLineEdit> field = static_cast<QLineEdit*>(widget);
+      field->setText(fromCp850(text));
+      if (field) field->setCursorPosition(0);  // the notification may have destroyed it
       break;
+    }
     case ControlKind::MultiLineEntry: {
       // The program ends lines with CR LF; the widget with LF.
       auto* field = static_cast<QPlainTextEdit*>(widget);
@@ -163,7 +168,8 @@ void setTextLimit(Window window, int id, int limit) {
 }
 
 // With the window active Qt reports the focus change (and the field is notified there); an
-// inactive window only remembers its focus control, so the notification is given here.
+// inactive window only remembers its focus control, so the notification is given here. A shown
+// window that is not the active one is activated: the keyboard goes where the focus was given.
 void setFocus(Window window, int id) {
   Dialog* dialog = findDialog(window);
   if (!dialog) return;
@@ -177,6 +183,9 @@ void setFocus(Window window, int id) {
   if (!control || !control->widget) return;
   control->widget->setFocus(Qt::OtherFocusReason);
   giveFocus(window, id);
+  dialog = findDialog(window);
+  if (dialog && dialog->frame && dialog->frame->isVisible() && !dialog->frame->isActiveWindow())
+    dialog->frame->activateWindow();
 }
 
 int focusedControl(Window window) {
@@ -184,11 +193,27 @@ int focusedControl(Window window) {
   return dialog ? dialog->focus : 0;
 }
 
-void typeCharacter(Window window, int id, char character) {
-  QWidget* widget = entryWidget(window, id);
-  if (!widget) return;
+namespace qtbackend {
+
+void deliverCharacter(QWidget* widget, char character) {
   const QChar typed(static_cast<char16_t>(cp850ToUnicode(static_cast<unsigned char>(character))));
   deliverKey(widget, keyOf(typed), QString(typed));
+}
+
+void pasteIntoField(Window window, int id) {
+  std::string text;
+  if (!widgetOf<QLineEdit>(window, id) || !readClipboard(text)) return;
+  Message message = makeMessage(MsgControl, id, NotifyPaste);
+  message.text = &text;
+  send(window, message);
+  auto* field = widgetOf<QLineEdit>(window, id);
+  if (field && !field->isReadOnly()) field->insert(fromCp850(text));
+}
+
+}  // namespace qtbackend
+
+void typeCharacter(Window window, int id, char character) {
+  if (QWidget* widget = entryWidget(window, id)) deliverCharacter(widget, character);
 }
 
 void sendKey(Window window, int id, Key key) {

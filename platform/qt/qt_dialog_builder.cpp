@@ -17,9 +17,11 @@
 #include <QSpinBox>
 #include <QStyle>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "platform/qt/qt_state.h"
 
@@ -153,9 +155,25 @@ void colour(QWidget* widget, ControlKind kind, int foreground, int background) {
   }
 }
 
+// A control that a click must not take the focus with (a check box: what the user types next
+// stays where it was) is still reached by Tab when it is a tab stop. Push buttons never take it.
 Qt::FocusPolicy focusPolicy(const ControlTemplate& from) {
-  if (from.kind == ControlKind::PushButton || (from.style & StyleNoFocus)) return Qt::NoFocus;
-  return (from.style & StyleTabStop) ? Qt::StrongFocus : Qt::ClickFocus;
+  const bool tabStop = (from.style & StyleTabStop) != 0;
+  if (from.kind == ControlKind::PushButton) return Qt::NoFocus;
+  if (from.style & StyleNoFocus) return tabStop ? Qt::TabFocus : Qt::NoFocus;
+  return tabStop ? Qt::StrongFocus : Qt::ClickFocus;
+}
+
+// Tab goes through the tab stops in reading order: row by row from the top, left to right in a row.
+void orderTabStops(const Dialog& dialog) {
+  std::vector<const Control*> stops;
+  for (const Control& control : dialog.controls)
+    if (control.widget && (control.widget->focusPolicy() & Qt::TabFocus)) stops.push_back(&control);
+  std::stable_sort(stops.begin(), stops.end(), [](const Control* a, const Control* b) {
+    const int topA = a->rect.y + a->rect.cy, topB = b->rect.y + b->rect.cy;
+    return topA != topB ? topA > topB : a->rect.x < b->rect.x;
+  });
+  for (std::size_t i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1]->widget, stops[i]->widget);
 }
 
 // The widget of a control, its signals connected to the notifications of the procedure.
@@ -281,6 +299,7 @@ void buildDialog(Window window, Dialog& dialog, const DialogTemplate& from, QWid
     widget->setFocusPolicy(focusPolicy(c));
     colour(widget, c.kind, c.foreground, c.background);
     if (c.style & StyleHidden) widget->hide();
+    if (c.kind == ControlKind::EntryField) installEventFilter(widget);
     Control control;
     control.id = c.id;
     control.kind = c.kind;
@@ -298,6 +317,7 @@ void buildDialog(Window window, Dialog& dialog, const DialogTemplate& from, QWid
   }
   placeControls(dialog);
   for (const Control& control : dialog.controls) fitCaption(control);
+  orderTabStops(dialog);
   installEventFilter(frame);
 }
 

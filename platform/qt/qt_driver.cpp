@@ -3,6 +3,7 @@
 // messages. A user reaches only what is on the screen: a shown control of an open, shown, not
 // minimized window; actions on anything else do nothing.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
 #include <QSpinBox>
@@ -64,6 +65,30 @@ void driverType(Window window, int id, const std::string& text) {
 
 void driverKey(Window window, int id, Key key) {
   if (reachAndFocus(window, id)) sendKey(window, id, key);
+}
+
+// The keys go where a user's would: to the focus widget of the active window, once the window
+// system has said which one that is.
+void driverTypeKeys(const std::string& text) {
+  noteDriverUse();
+  QCoreApplication::processEvents();
+  for (char character : text) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target) return;
+    deliverCharacter(target, character);
+  }
+}
+
+void driverPaste(Window window, int id) {
+  if (reachAndFocus(window, id)) pasteIntoField(window, id);
+}
+
+Window driverActiveWindow() {
+  noteDriverUse();
+  QCoreApplication::processEvents();
+  Window window = kNoWindow;
+  int id = 0;
+  return identify(QApplication::activeWindow(), window, id) ? window : kNoWindow;
 }
 
 void driverChooseListEntry(Window window, int id, int index) {

@@ -3,7 +3,11 @@
 // its controls that become messages (close, Escape, F1, focus).
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -107,6 +111,29 @@ void focusChanged(QWidget* now) {
   if (now && identify(now, window, id) && id != 0) giveFocus(window, id);
 }
 
+// A paste into an entry field, from the keyboard or from the field's own menu, takes the
+// program's way (pasteIntoField) instead of the field's.
+bool controlEvent(Window window, int id, QWidget* widget, QEvent* event) {
+  auto* field = qobject_cast<QLineEdit*>(widget);
+  if (!field) return false;
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+    pasteIntoField(window, id);
+    return true;
+  }
+  if (event->type() == QEvent::ContextMenu) {
+    QPointer<QMenu> menu = field->createStandardContextMenu();
+    for (QAction* action : menu->actions()) {
+      if (action->objectName() != QLatin1String("edit-paste")) continue;
+      QObject::disconnect(action, &QAction::triggered, field, &QLineEdit::paste);
+      QObject::connect(action, &QAction::triggered, field, [window, id] { pasteIntoField(window, id); });
+    }
+    menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+    delete menu;
+    return true;
+  }
+  return false;
+}
+
 class EventFilter : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -114,7 +141,8 @@ class EventFilter : public QObject {
     auto* widget = static_cast<QWidget*>(watched);
     Window window = kNoWindow;
     int id = 0;
-    if (!identify(widget, window, id) || id != 0) return false;
+    if (!identify(widget, window, id)) return false;
+    if (id != 0) return controlEvent(window, id, widget, event);
     switch (event->type()) {
       case QEvent::Close:
         // Only the procedure closes its dialog.
@@ -209,6 +237,38 @@ void minimizeWindow(Window window) {
   if (!dialog) return;
   dialog->minimized = true;
   if (dialog->frame) dialog->frame->showMinimized();
+}
+
+// The window manager's "above" state: a raise from a program that is not active is refused by
+// window managers that keep others from stealing the top, the state is not.
+void keepOnTop(Window window, bool onTop) {
+  const Dialog* dialog = findDialog(window);
+  QWindow* handle = dialog && dialog->frame ? dialog->frame->windowHandle() : nullptr;
+  if (handle && handle->flags().testFlag(Qt::WindowStaysOnTopHint) != onTop)
+    handle->setFlag(Qt::WindowStaysOnTopHint, onTop);
+}
+
+bool driverKeptOnTop(Window window) {
+  const Dialog* dialog = findDialog(window);
+  const QWindow* handle = dialog && dialog->frame ? dialog->frame->windowHandle() : nullptr;
+  return handle && handle->flags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+// Qt hands the limits to the window manager as the frame's size hints (and keeps to them itself).
+void setSizeLimits(Window window, const SizeLimits& limits) {
+  const Dialog* dialog = findDialog(window);
+  if (!dialog || !dialog->frame) return;
+  dialog->frame->setMinimumSize(limits.minCx, limits.minCy);
+  dialog->frame->setMaximumSize(limits.maxCx > 0 ? limits.maxCx : QWIDGETSIZE_MAX,
+                                limits.maxCy > 0 ? limits.maxCy : QWIDGETSIZE_MAX);
+}
+
+SizeLimits driverSizeLimits(Window window) {
+  const Dialog* dialog = findDialog(window);
+  if (!dialog || !dialog->frame) return {};
+  const QSize low = dialog->frame->minimumSize(), high = dialog->frame->maximumSize();
+  return {low.width(), low.height(), high.width() == QWIDGETSIZE_MAX ? 0 : high.width(),
+          high.height() == QWIDGETSIZE_MAX ? 0 : high.height()};
 }
 
 // The offscreen platform has no window order (and says so at every attempt).

@@ -139,7 +139,12 @@ void restoreWindow(Window window);
 void closeAsUser(Window window);     // MsgClose, then the default handling
 void pressEscape(Window window);     // the cancel command, then the default handling
 void installEventFilter(QObject* object);
+// A paste into an entry field: the procedure hears of the clipboard's text and may rewrite it,
+// then it is inserted at the cursor as far as the field's limit allows.
+void pasteIntoField(Window window, int id);
 void deliverKey(QWidget* widget, int qtKey, const QString& text);
+// One typed character (code page 850), as its key press.
+void deliverCharacter(QWidget* widget, char character);
 
 void noteDriverUse();
 void forgetAllDialogs();

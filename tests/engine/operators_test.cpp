@@ -96,6 +96,20 @@ TEST_F(Operators, SignedByteArithmeticWrapsAndWarns) {
   expectIntegerCases(*this, std::begin(cases), std::end(cases));
 }
 
+// A step that faults counts no warnings: the fault ends it.
+TEST_F(Operators, FaultedIntegerShiftCountsNoWarnings) {
+  struct Case { int width; const char* formula; };
+  for (const Case& c : {Case{4, "1<20000"}, Case{2, "2.5<70000"}, Case{1, "5/0"}}) {
+    SCOPED_TRACE(c.formula);
+    integerMode(c.width, true);
+    for (int& counter : engine.warningCounters) counter = 0;
+    std::string text = c.formula;
+    EXPECT_EQ(evaluateFormula(text, 1), 0);
+    EXPECT_FALSE(engine.errorText.empty());
+    for (int counter : engine.warningCounters) EXPECT_EQ(counter, 0);
+  }
+}
+
 TEST_F(Operators, UnsignedAndWiderIntegers) {
   integerMode(1, false);
   const IntCase bytes[] = {{"0-1", "255", "0010"}, {"255>1", "127", "0000"}, {"-2.5*2", "252", "1010"}};

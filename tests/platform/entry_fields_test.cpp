@@ -128,6 +128,16 @@ TEST_F(PlatformContract, TypingAndKeysEditAtTheCursorByProgramAndByUser) {
   }
 }
 
+// A number longer than its field is read from its first digit: a text the program sets shows from
+// its start, so the next key goes before it.
+TEST_F(PlatformContract, ProgramTextShowsFromItsStart) {
+  runMainWindow([](Window w) {
+    setWindowText(w, ctl::kFormula, "23");
+    typeCharacter(w, ctl::kFormula, '1');
+    EXPECT_EQ(windowText(w, ctl::kFormula), "123");
+  });
+}
+
 TEST_F(PlatformContract, TextLimitCutsTheTextAndAFullFieldTakesNoMoreCharacters) {
   runMainWindow([](Window w) {
     setWindowText(w, ctl::kX, std::string(40, '1'));
@@ -200,6 +210,7 @@ TEST_F(PlatformContract, TextsAreCodePage850) {
     const std::string german = "\x84\x94\x81\xE1\x8E";  // a o u with dots, sharp s, A with dots
     setWindowText(w, ctl::kFormula, german);
     EXPECT_EQ(windowText(w, ctl::kFormula), german);
+    sendKey(w, ctl::kFormula, Key::End);
     typeCharacter(w, ctl::kFormula, '\x9A');
     EXPECT_EQ(windowText(w, ctl::kFormula), german + "\x9A");
 

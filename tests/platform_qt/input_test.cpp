@@ -3,7 +3,7 @@
 #include "qt_fixture.h"
 
 namespace {
-constexpr int kPlus = 113, kFormula = 102, kX = 141, kY = 142, kAutoclip = 144, kZero = 103, kComments = 148;
+constexpr int kPlus = 113, kFormula = 102, kX = 141, kY = 142, kW = 156, kAutoclip = 144, kZero = 103, kComments = 148;
 }  // namespace
 
 TEST_F(QtBackend, MouseAndKeysOfTheUserReachTheProcedure) {
@@ -24,13 +24,16 @@ TEST_F(QtBackend, MouseAndKeysOfTheUserReachTheProcedure) {
     EXPECT_EQ(windowText(w, kX), "7+\x84");
 
     qtUserPress(w, UserKey::Tab);
-    EXPECT_EQ(count(kY, NotifyFocus), 1) << "the next tab stop";
-    EXPECT_EQ(focusedControl(w), kY);
+    EXPECT_EQ(count(kW, NotifyFocus), 1) << "the next tab stop in reading order";
+    EXPECT_EQ(focusedControl(w), kW);
+    qtUserClick(w, kY);
 
     qtUserClick(w, kAutoclip);
     EXPECT_EQ(count(kAutoclip, NotifyClicked), 1);
     EXPECT_TRUE(isChecked(w, kAutoclip));
-    qtUserClick(w, kY);
+    EXPECT_EQ(focusedControl(w), kY) << "a check box takes no focus with a click";
+    qtUserTypes(w, "1");
+    EXPECT_EQ(windowText(w, kY), "1") << "so the next key still reaches the field";
 
     qtUserPress(w, UserKey::Escape);
     ASSERT_EQ(ofKind(MsgCommand).size(), 2u);

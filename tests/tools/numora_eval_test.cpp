@@ -58,6 +58,7 @@ TEST(NumoraEval, OneLinePerFormula) {
       {{"--int", "1", "--warnings", "100+100"}, "-56.0000\tcalc overflow\n", 0},
       {{"--int", "1", "--unsigned", "--warnings", "0-1", "5&3"}, "255.0000\tcalc overflow\n1.0000\t\n", 0},
       {{"--int", "1", "--warnings", "--german", "200+1"}, "-55.0000\tVar \xC3\x9C" "berlauf\n", 0},
+      {{"--int", "4", "--warnings", "1<20000"}, "error: result too large: 1.00e+00 < 2.00e+04\t\n", 1},
       {{"--value", "-5", "2*3"}, "m5\n6.00000000000000000000e+00\n", 0},
       {{"--format", "ASCII", "132"}, "\xC3\xA4\n", 0},
       {{"--format", "ASCII", "1"}, "\xE2\x98\xBA\n", 0},  // a control code shows as its glyph

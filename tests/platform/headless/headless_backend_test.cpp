@@ -59,14 +59,15 @@ TEST_F(HeadlessBackend, SelectionIsReplacedOrRemovedOrEndedByTheKeys) {
   });
 }
 
-TEST_F(HeadlessBackend, WholeTextPutsTheCursorBehindItAndAShorterLimitCutsIt) {
+TEST_F(HeadlessBackend, WholeTextShowsFromItsStartAndAShorterLimitCutsIt) {
   runMainWindow([](Window w) {
     setWindowText(w, ctl::kFormula, "2+3");
-    EXPECT_EQ(headlessCursor(w, ctl::kFormula), 3);
+    EXPECT_EQ(headlessCursor(w, ctl::kFormula), 0);
+    sendKey(w, ctl::kFormula, Key::End);
     forgetReceived();
     setTextLimit(w, ctl::kFormula, 2);
     EXPECT_EQ(windowText(w, ctl::kFormula), "2+");
-    EXPECT_EQ(headlessCursor(w, ctl::kFormula), 2);
+    EXPECT_EQ(headlessCursor(w, ctl::kFormula), 2) << "the cursor stays inside the text";
     EXPECT_EQ(countControl(ctl::kFormula, NotifyChanged), 1) << "a cut is a change";
   });
 }
