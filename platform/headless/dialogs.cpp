@@ -47,7 +47,8 @@ void showAfterInit(Window window, bool shown) {
   DialogWindow* dialog = findWindow(window);
   if (!dialog) return;
   dialog->shown = shown;
-  if (shown) activate(window);
+  // a window owned by another (a tool window) leaves the keyboard with its owner
+  if (shown && (dialog->modal || dialog->owner == kNoWindow)) activate(window);
   if (dialog->focus != 0) return;
   for (const Control& control : dialog->controls) {
     if ((control.style & StyleTabStop) && control.shown) {

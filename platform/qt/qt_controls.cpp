@@ -167,9 +167,21 @@ void setTextLimit(Window window, int id, int limit) {
   if (auto* field = widgetOf<QLineEdit>(window, id)) field->setMaxLength(std::max(limit, 0));
 }
 
+namespace qtbackend {
+
 // With the window active Qt reports the focus change (and the field is notified there); an
-// inactive window only remembers its focus control, so the notification is given here. A shown
-// window that is not the active one is activated: the keyboard goes where the focus was given.
+// inactive window only remembers its focus control, so the notification is given here.
+void focusControl(Window window, int id) {
+  const Control* control = findControl(window, id);
+  if (!control || !control->widget) return;
+  control->widget->setFocus(Qt::OtherFocusReason);
+  giveFocus(window, id);
+}
+
+}  // namespace qtbackend
+
+// A shown window that is not the active one is activated: the keyboard goes where the program
+// gave the focus.
 void setFocus(Window window, int id) {
   Dialog* dialog = findDialog(window);
   if (!dialog) return;
@@ -179,10 +191,7 @@ void setFocus(Window window, int id) {
       if (QWidget* focused = dialog->frame->focusWidget()) focused->clearFocus();
     return;
   }
-  const Control* control = findControl(window, id);
-  if (!control || !control->widget) return;
-  control->widget->setFocus(Qt::OtherFocusReason);
-  giveFocus(window, id);
+  focusControl(window, id);
   dialog = findDialog(window);
   if (dialog && dialog->frame && dialog->frame->isVisible() && !dialog->frame->isActiveWindow())
     dialog->frame->activateWindow();

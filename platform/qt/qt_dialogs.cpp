@@ -41,19 +41,23 @@ Window createDialog(int templateId, DialogProcedure procedure, Window owner, boo
 }
 
 // As a dialog that is shown: unless its initialisation chose a control, the first shown tab stop
-// gets the focus.
+// gets the focus. A window owned by another (a tool window) is shown without taking the keyboard
+// from its owner, which keeps the typing; the window manager must not hand it the keyboard
+// either, or it would do so after the owner took it back.
 void showAfterInit(Window window, bool shown) {
   Dialog* dialog = findDialog(window);
   if (!dialog || !dialog->frame) return;
+  const bool toolWindow = !dialog->modal && dialog->owner != kNoWindow;
   if (shown) {
+    dialog->frame->setAttribute(Qt::WA_ShowWithoutActivating, toolWindow);
     dialog->frame->show();
-    dialog->frame->activateWindow();
+    if (!toolWindow) dialog->frame->activateWindow();
   }
   dialog = findDialog(window);
   if (!dialog || dialog->focus != 0) return;
   for (const Control& control : dialog->controls) {
     if ((control.style & StyleTabStop) && control.widget && !control.widget->isHidden()) {
-      setFocus(window, control.id);
+      focusControl(window, control.id);
       return;
     }
   }

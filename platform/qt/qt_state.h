@@ -135,6 +135,8 @@ void applyFrameRect(Window window, const WindowRect& rect);
 
 // Gives a control the focus; an entry field that did not have it is notified.
 void giveFocus(Window window, int id);
+// The same through its widget, without activating the window.
+void focusControl(Window window, int id);
 void restoreWindow(Window window);
 void closeAsUser(Window window);     // MsgClose, then the default handling
 void pressEscape(Window window);     // the cancel command, then the default handling
