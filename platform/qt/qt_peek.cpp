@@ -106,8 +106,14 @@ void qtUserClick(Window window, int id) {
 }
 
 void qtUserPress(Window window, UserKey key) {
-  const Qt::Key code = key == UserKey::Escape ? Qt::Key_Escape : key == UserKey::F1 ? Qt::Key_F1 : Qt::Key_Tab;
-  if (QWidget* target = keyTarget(window)) QTest::keyClick(target, code);
+  QWidget* target = keyTarget(window);
+  if (!target) return;
+  switch (key) {
+    case UserKey::Escape: QTest::keyClick(target, Qt::Key_Escape); break;
+    case UserKey::F1: QTest::keyClick(target, Qt::Key_F1); break;
+    case UserKey::Tab: QTest::keyClick(target, Qt::Key_Tab); break;
+    case UserKey::Paste: QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier); break;
+  }
 }
 
 // Each character as a key press with its text (QTest's own typing knows ASCII only).

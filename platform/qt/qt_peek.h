@@ -27,7 +27,7 @@ void qtProcessEvents(int milliseconds);
 
 // The user: a mouse click in the middle of a control; keys into the window's focused widget.
 void qtUserClick(Window window, int id);
-enum class UserKey { Escape, F1, Tab };
+enum class UserKey { Escape, F1, Tab, Paste };  // Paste: Ctrl+V
 void qtUserPress(Window window, UserKey key);
 void qtUserTypes(Window window, const std::string& utf8);
 

@@ -1,5 +1,7 @@
 // Input that reaches the widgets through Qt itself, as from the user and the window manager, comes
 // to the procedure as the same messages the driver produces.
+#include <vector>
+
 #include "qt_fixture.h"
 
 namespace {
@@ -43,6 +45,37 @@ TEST_F(QtBackend, MouseAndKeysOfTheUserReachTheProcedure) {
     qtUserPress(w, UserKey::F1);
     ASSERT_EQ(ofKind(MsgHelp).size(), 1u);
     EXPECT_EQ(ofKind(MsgHelp)[0].id, kY);
+  });
+}
+
+// Tab visits the tab stops row by row, left to right; the check boxes among them, push buttons
+// never.
+TEST_F(QtBackend, TabGoesThroughTheTabStopsInReadingOrder) {
+  run([](Window w) {
+    ASSERT_TRUE(qtWaitUntilActive(w, 5000));
+    std::vector<int> visited{focusedControl(w)};
+    for (int i = 0; i < 9; ++i) {
+      qtUserPress(w, UserKey::Tab);
+      visited.push_back(focusedControl(w));
+    }
+    const std::vector<int> readingOrder{kFormula, kAutoclip, 150, 171, 136, 157, kX, kW, kY, kFormula};
+    EXPECT_EQ(visited, readingOrder);
+  });
+}
+
+// Ctrl+V lets the procedure rewrite what the clipboard holds before it reaches the field.
+TEST_F(QtBackend, PasteFromTheKeyboardAsksTheProcedure) {
+  react([](Window, const Message& m) {
+    if (m.kind == MsgControl && m.code == NotifyPaste && m.text) *m.text = "1+2";
+    return 0;
+  });
+  run([](Window w) {
+    ASSERT_TRUE(qtWaitUntilActive(w, 5000));
+    setTextLimit(w, kFormula, 100);
+    qtOtherProgramCopies("1\n2");
+    qtUserPress(w, UserKey::Paste);
+    EXPECT_EQ(count(kFormula, NotifyPaste), 1);
+    EXPECT_EQ(windowText(w, kFormula), "1+2");
   });
 }
 
