@@ -12,6 +12,8 @@ enum class ControlKind {
   SpinButton,      // numeric
   ListBox,
   MultiLineEntry,  // several lines, word wrap
+  RadioButton,     // one of a group: from a control with StyleGroupStart to the next one
+  FrameRectangle,  // an outline drawn in the foreground colour, without text
 };
 
 enum ControlStyle : unsigned {
@@ -61,3 +63,11 @@ const DialogTemplate* findDialogTemplate(int id);
 
 // The template of one control of a dialog, or nullptr.
 const ControlTemplate* findControlTemplate(const DialogTemplate& dialog, int id);
+
+// The radio buttons of the group that control `id` belongs to: from the control with
+// StyleGroupStart at or before it to the next group start. Empty when `id` is no radio button.
+bool sameRadioGroup(const DialogTemplate& dialog, int a, int b);
+
+// What a screen reader says for a control that has no caption of its own (an entry field, the
+// spin button), or nullptr: the control's caption is its name.
+const char* accessibleNameOf(int dialogId, int controlId);

@@ -108,10 +108,69 @@ constexpr ControlTemplate kRegressionControls[] = {
      StyleTabStop | StyleGroupStart | StyleReadOnly | StyleWordWrap},
 };
 
+// The scientific-functions window: above the main window, from its lower left corner.
+constexpr ControlTemplate kScientificControls[] = {
+    {204, K::PushButton, "sin", 6, 34, 26, 11, kVio10, kNone, kNone, kButton},
+    {207, K::PushButton, "asin", 32, 34, 26, 11, kVio10, kNone, kNone, kButton},
+    {210, K::PushButton, "log", 67, 34, 26, 11, kVio10, kNone, kNone, kButton},
+    {212, K::PushButton, "abs", 116, 18, 26, 11, kVio10, kNone, kNone, kButton},
+    {231, K::PushButton, "Pi", 43, 3, 15, 11, nullptr, kNone, kNone, kButton},
+    {205, K::PushButton, "cos", 6, 24, 26, 11, kVio10, kNone, kNone, kButton},
+    {208, K::PushButton, "acos", 32, 24, 26, 11, kVio10, kNone, kNone, kButton},
+    {211, K::PushButton, "ln", 93, 34, 26, 11, kVio10, kNone, kNone, kButton},
+    {213, K::PushButton, "int", 90, 18, 26, 11, kVio10, kNone, kNone, kButton},
+    {232, K::PushButton, "Eul", 119, 34, 21, 11, nullptr, kNone, kNone, kButton},
+    {206, K::PushButton, "tan", 6, 14, 26, 11, kVio10, kNone, kNone, kButton},
+    {209, K::PushButton, "atan", 32, 14, 26, 11, kVio10, kNone, kNone, kButton},
+    {217, K::PushButton, "fac", 64, 5, 26, 11, kVio10, kNone, kNone, kButton},
+    {214, K::PushButton, "frac", 64, 18, 26, 11, kVio10, kNone, kNone, kButton},
+    {203, K::CheckBox, "degree", 7, 4, 34, 8, kHelv8, kDarkBlue, kNone, kCheckBox},
+    {215, K::PushButton, "sqr", 90, 5, 26, 11, kVio10, kNone, kNone, kButton},
+    {216, K::PushButton, "sqrt", 116, 5, 26, 11, kVio10, kNone, kNone, kButton},
+    {241, K::GroupBox, "trigonometric fct.", 3, 1, 59, 50, kHelv8, kNone, kNone, 0},
+    {242, K::GroupBox, "logarithmic functions", 65, 31, 77, 20, kHelv8, kNone, kNone, 0},
+};
+
+// The programmer's window: to the left of the main window.
+constexpr unsigned kRadio = StyleTabStop | StyleNoFocus;
+constexpr ControlTemplate kProgrammersControls[] = {
+    {310, K::PushButton, "A", 57, 36, 17, 11, nullptr, kNone, kNone, kButton},
+    {311, K::PushButton, "B", 57, 25, 17, 11, nullptr, kNone, kNone, kButton},
+    {312, K::PushButton, "C", 57, 14, 17, 11, nullptr, kNone, kNone, kButton},
+    {313, K::PushButton, "D", 74, 36, 17, 11, nullptr, kNone, kNone, kButton},
+    {314, K::PushButton, "E", 74, 25, 17, 11, nullptr, kNone, kNone, kButton},
+    {315, K::PushButton, "F", 74, 14, 17, 11, nullptr, kNone, kNone, kButton},
+    {321, K::PushButton, "hex", 61, 48, 26, 11, kVio10, kNone, kNone, kButton},
+    {323, K::PushButton, "bin", 74, 61, 23, 11, kVio10, kNone, kNone, kButton},
+    {322, K::PushButton, "oct", 51, 61, 23, 11, kVio10, kNone, kNone, kButton},
+    {324, K::PushButton, "Ascii", 61, 72, 26, 11, kVio5, kNone, kNone, kButton},
+    {101, K::FrameRectangle, "", 54, 13, 40, 47, nullptr, kNone, kNone, 0},
+    {330, K::RadioButton, "4 (long)", 8, 72, 38, 9, kHelv8, kNone, kNone, kRadio | StyleGroupStart},
+    {331, K::RadioButton, "2 (short)", 8, 64, 38, 9, kHelv8, kNone, kNone, kRadio},
+    {332, K::RadioButton, "1 (char)", 8, 56, 38, 9, kHelv8, kNone, kNone, kRadio},
+    {104, K::FrameRectangle, "", 5, 55, 44, 27, nullptr, kNone, kNone, 0},
+    {340, K::RadioButton, "signed", 8, 44, 38, 9, kHelv8, kNone, kNone, kRadio | StyleGroupStart},
+    {341, K::RadioButton, "unsigned", 8, 36, 38, 9, kHelv8, kNone, kNone, kRadio},
+    {108, K::FrameRectangle, "", 5, 36, 44, 18, nullptr, kNone, kNone, 0},
+    {350, K::PushButton, "and", 7, 24, 20, 11, kVio10, kNone, kNone, kButton},
+    {351, K::PushButton, "or", 27, 24, 20, 11, kVio10, kNone, kNone, kButton},
+    {352, K::PushButton, "xor", 27, 13, 20, 11, kVio10, kNone, kNone, kButton},
+    {360, K::PushButton, "not", 64, 1, 20, 11, kVio10, kNone, kNone, kButton},
+    {353, K::PushButton, "shl", 7, 2, 20, 11, kVio10, kNone, kNone, kButton},
+    {354, K::PushButton, "shr", 27, 2, 20, 11, kVio10, kNone, kNone, kButton},
+    {355, K::PushButton, "mod", 7, 13, 20, 11, kVio10, kNone, kNone, kButton},
+    {370, K::MultiLineEntry, "", 0, 82, 97, 17, kHelv8, kDarkRed, kLightGrey,
+     StyleReadOnly | StyleWordWrap | StyleGroupStart},
+};
+
 constexpr DialogTemplate kDialogs[] = {
     {100, "Numora", 57, 15, 193, 99,
      FrameTitleBar | FrameSystemMenu | FrameMinimizeButton | FrameSizingBorder | FrameTaskList | FrameVisible,
      kMainControls, static_cast<int>(std::size(kMainControls))},
+    {200, "scientific functions", 17, 119, 145, 53, FrameTitleBar | FrameSystemMenu | FrameVisible,
+     kScientificControls, static_cast<int>(std::size(kScientificControls))},
+    {300, "Programmers window", -102, 2, 98, 99, FrameTitleBar | FrameSystemMenu | FrameVisible,
+     kProgrammersControls, static_cast<int>(std::size(kProgrammersControls))},
     {400, "Regression", 200, 36, 88, 46, FrameTitleBar | FrameSystemMenu | FrameVisible, kRegressionControls,
      static_cast<int>(std::size(kRegressionControls))},
 };
@@ -122,6 +181,36 @@ const DialogTemplate* findDialogTemplate(int id) {
   for (const DialogTemplate& d : kDialogs)
     if (d.id == id) return &d;
   return nullptr;
+}
+
+// The names of the controls that show no caption of their own.
+struct AccessibleName {
+  int dialog, control;
+  const char* name;
+};
+constexpr AccessibleName kAccessibleNames[] = {
+    {100, 102, "formula"}, {100, 121, "result"}, {100, 174, "status"}, {100, 157, "V"},
+    {100, 156, "W"},       {100, 141, "X"},      {100, 142, "Y"},      {100, 143, "Z"},
+    {100, 136, "precision"}, {100, 171, "output format"}, {100, 101, "history"},
+    {300, 370, "warnings"}, {400, 402, "target"}, {400, 403, "message"},
+};
+
+const char* accessibleNameOf(int dialogId, int controlId) {
+  for (const AccessibleName& a : kAccessibleNames)
+    if (a.dialog == dialogId && a.control == controlId) return a.name;
+  return nullptr;
+}
+
+bool sameRadioGroup(const DialogTemplate& dialog, int a, int b) {
+  int group = 0, groupOfA = -1, groupOfB = -1;
+  for (int i = 0; i < dialog.controlCount; ++i) {
+    const ControlTemplate& c = dialog.controls[i];
+    if (c.style & StyleGroupStart) ++group;
+    if (c.kind != ControlKind::RadioButton) continue;
+    if (c.id == a) groupOfA = group;
+    if (c.id == b) groupOfB = group;
+  }
+  return groupOfA >= 0 && groupOfA == groupOfB;
 }
 
 const ControlTemplate* findControlTemplate(const DialogTemplate& dialog, int id) {

@@ -234,8 +234,12 @@ void wrapFormula(const std::string& name) {
     sendFocusedKey(Key::Left);
 }
 
+// A click into a tool window gives it the keyboard; the main window takes it back after every
+// button, so that typing goes on in its field.
 void returnFocus() {
-  if (mainState.regressionWindow != kNoWindow) setFocus(mainWindow(), mainState.focusedField);
+  if (mainState.regressionWindow != kNoWindow || mainState.scientificWindow != kNoWindow ||
+      mainState.programmersWindow != kNoWindow)
+    setFocus(mainWindow(), mainState.focusedField);
 }
 
 void resultToField(int fieldId) {

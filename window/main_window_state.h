@@ -46,6 +46,7 @@ struct MainWindowState {
   int focusedField = FormulaField;
   bool suppressRecalc = false;
   std::string warningsText;
+  int savedPrecision = 4;  // the precision when the programmer's window opened
 
   // undo
   std::vector<std::string> undoStack;

@@ -1,5 +1,6 @@
-// Opening the tool windows. The scientific-functions and programmer's windows and button help are
-// not part of this version yet: their buttons say so in the status line instead of doing nothing.
+// Opening the tool windows, each at most once: a second press brings the open one forward. Button
+// help is not part of this version yet: its button says so in the status line instead of doing
+// nothing.
 #include "window/tool_windows.h"
 
 #include <string>
@@ -8,6 +9,8 @@
 #include "platform/window_system.h"
 #include "solver/regression.h"
 #include "window/main_window_state.h"
+#include "resources/programmers_ids.h"
+#include "resources/scientific_ids.h"
 #include "window/regression_window.h"
 
 namespace {
@@ -20,11 +23,17 @@ void notAvailable(const char* english, const char* german) {
 }  // namespace
 
 void openScientificWindow() {
-  notAvailable("functions window not in this version", "Funktionsfenster fehlt in dieser Version");
+  if (mainState.scientificWindow != kNoWindow)
+    bringToTop(mainState.scientificWindow);
+  else
+    loadDialog(kScientificDialog, scientificWindowProcedure, mainState.mainWindow);
 }
 
 void openProgrammersWindow() {
-  notAvailable("programmer's window not in this version", "Programmiererfenster fehlt in dieser Version");
+  if (mainState.programmersWindow != kNoWindow)
+    bringToTop(mainState.programmersWindow);
+  else
+    loadDialog(kProgrammersDialog, programmersWindowProcedure, mainState.mainWindow);
 }
 
 void openRegressionWindow() {
@@ -34,5 +43,12 @@ void openRegressionWindow() {
   }
   loadDialog(kRegressionDialog, regressionWindowProcedure, mainState.mainWindow);
 }
+
+// The colour file comes with the colour schemes; until then a window keeps its template's colours.
+void applyWindowColours(Window) {}
+void collectWindowColours(Window) {}
+
+// Button help comes with the help files; until then help mode is never switched on.
+void explainControl(int) {}
 
 void startButtonHelp() { notAvailable("button help not in this version", "Knopfhilfe fehlt in dieser Version"); }

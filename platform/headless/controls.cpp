@@ -35,6 +35,17 @@ void changeSpinValue(Window window, int id, int value) {
 
 }  // namespace
 
+bool isCheckable(ControlKind kind) { return kind == ControlKind::CheckBox || kind == ControlKind::RadioButton; }
+
+// Choosing one radio button of a group clears the others.
+void uncheckRadioGroup(Window window, int id) {
+  DialogWindow* dialog = findWindow(window);
+  const DialogTemplate* from = dialog ? findDialogTemplate(dialog->templateId) : nullptr;
+  if (!from) return;
+  for (Control& other : dialog->controls)
+    if (other.id != id && sameRadioGroup(*from, id, other.id)) other.checked = false;
+}
+
 }  // namespace headless
 
 using namespace headless;
@@ -80,12 +91,15 @@ int focusedControl(Window window) {
 }
 
 bool isChecked(Window window, int id) {
-  const Control* box = ofKind(window, id, ControlKind::CheckBox);
-  return box && box->checked;
+  const Control* box = findControl(window, id);
+  return box && isCheckable(box->kind) && box->checked;
 }
 
 void setChecked(Window window, int id, bool checked) {
-  if (Control* box = ofKind(window, id, ControlKind::CheckBox)) box->checked = checked;
+  Control* box = findControl(window, id);
+  if (!box || !isCheckable(box->kind)) return;
+  box->checked = checked;
+  if (box->kind == ControlKind::RadioButton && checked) uncheckRadioGroup(window, id);
 }
 
 void listInsertItem(Window window, int id, const std::string& text) {

@@ -35,6 +35,11 @@ Window createWindow(int templateId, DialogProcedure procedure, Window owner, boo
   dialog.modal = modal;
   dialog.title = from->title ? from->title : "";
   dialog.rect = toPixels(from->x, from->y, from->cx, from->cy);
+  // an owned window's template place counts from its owner's lower left corner
+  if (const DialogWindow* ownerDialog = findWindow(owner)) {
+    dialog.rect.x += ownerDialog->rect.x;
+    dialog.rect.y += ownerDialog->rect.y;
+  }
   for (int i = 0; i < from->controlCount; ++i) dialog.controls.push_back(controlFrom(from->controls[i]));
   Window window = newHandle();
   state().windows.emplace(window, std::move(dialog));

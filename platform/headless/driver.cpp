@@ -34,7 +34,9 @@ using namespace headless;
 
 void driverClick(Window window, int id) {
   const Control* control = reachable(window, id);
-  if (!control || control->kind == ControlKind::StaticText || control->kind == ControlKind::GroupBox) return;
+  if (!control || control->kind == ControlKind::StaticText || control->kind == ControlKind::GroupBox ||
+      control->kind == ControlKind::FrameRectangle)
+    return;
   control = reachAndFocus(window, id);
   if (!control) return;
   if (control->kind == ControlKind::PushButton) {
@@ -42,6 +44,9 @@ void driverClick(Window window, int id) {
   } else if (control->kind == ControlKind::CheckBox) {
     Control* box = findControl(window, id);
     box->checked = !box->checked;
+    notify(window, id, NotifyClicked);
+  } else if (control->kind == ControlKind::RadioButton) {
+    setChecked(window, id, true);
     notify(window, id, NotifyClicked);
   }
 }

@@ -101,6 +101,8 @@ void notify(Window window, int id, int code);
 
 bool isEntry(ControlKind kind);  // entry fields and multi-line entry fields
 bool isList(ControlKind kind);   // list boxes and drop-down lists
+bool isCheckable(ControlKind kind);  // check boxes and radio buttons
+void uncheckRadioGroup(Window window, int id);
 
 // Gives a control of the window the focus; an entry field that did not have it is notified.
 void giveFocus(Window window, int id);

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
@@ -104,7 +105,8 @@ std::string windowText(Window window, int id) {
       return toCp850(lines.replace(QLatin1Char('\n'), QLatin1String("\r\n")));
     }
     case ControlKind::PushButton:
-    case ControlKind::CheckBox: return toCp850(withoutMnemonics(static_cast<QAbstractButton*>(widget)->text()));
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton: return toCp850(withoutMnemonics(static_cast<QAbstractButton*>(widget)->text()));
     case ControlKind::GroupBox: return toCp850(withoutMnemonics(static_cast<QGroupBox*>(widget)->title()));
     case ControlKind::StaticText: return toCp850(static_cast<QLabel*>(widget)->text());
     case ControlKind::DropDownList: {
@@ -112,7 +114,8 @@ std::string windowText(Window window, int id) {
       return list->currentIndex() >= 0 ? toCp850(list->currentText()) : std::string();
     }
     case ControlKind::ListBox:
-    case ControlKind::SpinButton: return {};
+    case ControlKind::SpinButton:
+    case ControlKind::FrameRectangle: return {};
   }
   return {};
 }
@@ -145,6 +148,7 @@ void setWindowText(Window window, int id, const std::string& text) {
     }
     case ControlKind::PushButton:
     case ControlKind::CheckBox:
+    case ControlKind::RadioButton:
       static_cast<QAbstractButton*>(widget)->setText(asCaption(text));
       fitCaption(*control);
       break;
@@ -158,6 +162,7 @@ void setWindowText(Window window, int id, const std::string& text) {
     case ControlKind::DropDownList:
     case ControlKind::ListBox:
     case ControlKind::SpinButton:
+    case ControlKind::FrameRectangle:
       break;
   }
 }
@@ -230,13 +235,22 @@ void sendKey(Window window, int id, Key key) {
 }
 
 bool isChecked(Window window, int id) {
-  const auto* box = widgetOf<QCheckBox>(window, id);
-  return box && box->isChecked();
+  const auto* box = widgetOf<QAbstractButton>(window, id);
+  return box && box->isCheckable() && box->isChecked();
 }
 
-// Only a click notifies, and QCheckBox::setChecked does not click.
+// Only a click notifies, and setChecked does not click. Choosing a radio button clears the others
+// of its group.
 void setChecked(Window window, int id, bool checked) {
-  if (auto* box = widgetOf<QCheckBox>(window, id)) box->setChecked(checked);
+  auto* box = widgetOf<QAbstractButton>(window, id);
+  if (!box || !box->isCheckable()) return;
+  box->setChecked(checked);
+  const Dialog* dialog = findDialog(window);
+  const DialogTemplate* from = dialog ? findDialogTemplate(dialog->templateId) : nullptr;
+  if (!checked || !from || !qobject_cast<QRadioButton*>(box)) return;
+  for (const Control& other : dialog->controls)
+    if (other.id != id && sameRadioGroup(*from, id, other.id))
+      if (auto* button = qobject_cast<QAbstractButton*>(other.widget.data())) button->setChecked(false);
 }
 
 // A combo box that gets its first entry chooses it; a list that is filled chooses nothing.

@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QFrame>
 #include <QRawFont>
 #include <QSpinBox>
 #include <QStyle>
@@ -122,6 +124,8 @@ QString captionOf(const char* text) {
   return caption;
 }
 
+QString withoutAmpersandDoubling(QString caption) { return caption.replace(QLatin1String("&&"), QLatin1String("&")); }
+
 void setColours(QWidget* widget, QPalette::ColorRole text, QPalette::ColorRole back, int foreground, int background) {
   QPalette palette = widget->palette();
   if (foreground != kNoColour) {
@@ -148,8 +152,10 @@ void colour(QWidget* widget, ControlKind kind, int foreground, int background) {
       setColours(widget, QPalette::ButtonText, QPalette::Button, foreground, background);
       break;
     case ControlKind::CheckBox:
+    case ControlKind::RadioButton:
     case ControlKind::GroupBox:
     case ControlKind::StaticText:
+    case ControlKind::FrameRectangle:
       setColours(widget, QPalette::WindowText, QPalette::Window, foreground, background);
       break;
   }
@@ -211,8 +217,25 @@ QWidget* makeWidget(Window window, const ControlTemplate& from, QWidget* frame) 
       QObject::connect(box, &QCheckBox::clicked, box, [window, id] { notify(window, id, NotifyClicked); });
       return box;
     }
+    case ControlKind::RadioButton: {
+      // The group is the template's (from one group start to the next), not the parent widget's.
+      auto* button = new QRadioButton(captionOf(from.text), frame);
+      button->setAutoExclusive(false);
+      QObject::connect(button, &QRadioButton::clicked, button, [window, id] {
+        setChecked(window, id, true);
+        notify(window, id, NotifyClicked);
+      });
+      return button;
+    }
     case ControlKind::GroupBox:
       return new QGroupBox(captionOf(from.text), frame);
+    case ControlKind::FrameRectangle: {
+      auto* outline = new QFrame(frame);
+      outline->setFrameShape(QFrame::Box);
+      outline->setFrameShadow(QFrame::Plain);
+      outline->setAttribute(Qt::WA_TransparentForMouseEvents);
+      return outline;
+    }
     case ControlKind::StaticText: {
       auto* label = new QLabel(fromCp850(from.text ? from.text : "", true), frame);
       label->setTextFormat(Qt::PlainText);
@@ -284,6 +307,10 @@ void buildDialog(Window window, Dialog& dialog, const DialogTemplate& from, QWid
     const WindowRect ownerRect = bottomLeftRect(parent, parent->geometry());
     place.x += ownerRect.x;
     place.y += ownerRect.y;
+    // next to a main window near the screen's edge, a tool window stays wholly on the screen
+    const WindowRect screen = bottomLeftRect(frame, screenAreaOf(frame));
+    place.x = std::clamp(place.x, 0, std::max(0, screen.cx - place.cx));
+    place.y = std::clamp(place.y, 0, std::max(0, screen.cy - place.cy));
   }
   frame->setGeometry(frameGeometry(frame, place));
   dialog.approved = frame->geometry();
@@ -297,6 +324,8 @@ void buildDialog(Window window, Dialog& dialog, const DialogTemplate& from, QWid
     const QFont controlFont = templateFont(c.font);
     widget->setFont(controlFont);
     widget->setFocusPolicy(focusPolicy(c));
+    if (const char* name = accessibleNameOf(from.id, c.id)) widget->setAccessibleName(QString::fromLatin1(name));
+    else if (c.text && *c.text) widget->setAccessibleName(withoutAmpersandDoubling(captionOf(c.text)));
     colour(widget, c.kind, c.foreground, c.background);
     if (c.style & StyleHidden) widget->hide();
     if (c.kind == ControlKind::EntryField) installEventFilter(widget);
@@ -347,7 +376,8 @@ void fitCaption(const Control& control) {
       caption = static_cast<QAbstractButton*>(widget)->text();
       room -= QSize(4, 2);  // the button's bevel
       break;
-    case ControlKind::CheckBox: {
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton: {
       caption = static_cast<QAbstractButton*>(widget)->text();
       const QStyle* style = widget->style();
       room.rwidth() -= style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, widget) +

@@ -48,10 +48,13 @@ using namespace qtbackend;
 void driverClick(Window window, int id) {
   noteDriverUse();
   const Control* control = reachable(window, id);
-  if (!control || control->kind == ControlKind::StaticText || control->kind == ControlKind::GroupBox) return;
+  if (!control || control->kind == ControlKind::StaticText || control->kind == ControlKind::GroupBox ||
+      control->kind == ControlKind::FrameRectangle)
+    return;
   control = reachAndFocus(window, id);
   if (!control) return;
-  if (control->kind == ControlKind::PushButton || control->kind == ControlKind::CheckBox)
+  if (control->kind == ControlKind::PushButton || control->kind == ControlKind::CheckBox ||
+      control->kind == ControlKind::RadioButton)
     static_cast<QAbstractButton*>(control->widget.data())->click();
 }
 

@@ -180,6 +180,8 @@ class EventFilter : public QObject {
 
 }  // namespace
 
+QRect screenAreaOf(const QWidget* frame) { return screenArea(frame); }
+
 QRect frameGeometry(const QWidget* frame, const WindowRect& rect) {
   const QRect area = screenArea(frame);
   return QRect(area.x() + rect.x, area.y() + area.height() - (rect.y + rect.cy), rect.cx, rect.cy);

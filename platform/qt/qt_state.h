@@ -125,6 +125,8 @@ void placeControl(const Dialog& dialog, const Control& control);
 // Draws a caption smaller when it does not fit its control, but never below a legible size.
 void fitCaption(const Control& control);
 
+// The screen's area that windows may take (without panels).
+QRect screenAreaOf(const QWidget* frame);
 // The frame geometry of a rectangle with origin bottom left of the screen, and back.
 QRect frameGeometry(const QWidget* frame, const WindowRect& rect);
 WindowRect bottomLeftRect(const QWidget* frame, const QRect& geometry);

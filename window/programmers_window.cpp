@@ -1,0 +1,87 @@
+// The programmer's window's procedure: while it is open the calculator computes in integers of the
+// chosen width and sign at precision 0; its buttons go to the main window, which types or wraps.
+#include "window/tool_windows.h"
+
+#include "engine/engine_state.h"
+#include "present/output_formats.h"
+#include "resources/programmers_ids.h"
+#include "window/main_window_state.h"
+#include "window/recalculation.h"
+
+namespace {
+
+struct FormatChoice {
+  int id;
+  int width;    // 0: the sign buttons, which keep the width
+  bool isSigned;
+};
+constexpr FormatChoice kFormatChoices[] = {
+    {PrgWidth4, 4, false}, {PrgWidth2, 2, false}, {PrgWidth1, 1, false},
+    {PrgSigned, 0, true},  {PrgUnsigned, 0, false},
+};
+
+void choose(const FormatChoice& choice) {
+  if (choice.width != 0)
+    engine.intFormat.width = choice.width;
+  else
+    engine.intFormat.isSigned = choice.isSigned;
+  recalculate();
+}
+
+void start(Window window) {
+  mainState.programmersWindow = window;
+  engine.intFormat.width = 4;  // every opening starts at 4 bytes; the sign is as it was left
+  applyWindowColours(window);
+  setChecked(window, PrgWidth4, true);
+  setChecked(window, engine.intFormat.isSigned ? PrgSigned : PrgUnsigned, true);
+  mainState.savedPrecision = present.precision;
+  sendUserMessage(mainState.mainWindow, UmSetPrecision, 0);
+  recalculate();
+}
+
+void close(Window window) {
+  collectWindowColours(window);
+  engine.intFormat.width = 0;  // floating-point mode again
+  mainState.programmersWindow = kNoWindow;
+  sendUserMessage(mainState.mainWindow, UmSetPrecision, mainState.savedPrecision);
+  dismissDialog(window, 1);
+}
+
+}  // namespace
+
+int programmersWindowProcedure(Window window, const Message& message) {
+  switch (message.kind) {
+    case MsgInitDialog:
+      start(window);
+      return 1;
+    case MsgCommand:
+      if (mainState.helpMode)
+        explainControl(message.id);
+      else
+        sendUserMessage(mainState.mainWindow, UmPrgButton, message.id);
+      return 1;
+    case MsgControl:
+      if (mainState.helpMode) {
+        explainControl(message.id);
+        return 1;
+      }
+      if (message.code == NotifyClicked)
+        for (const FormatChoice& choice : kFormatChoices)
+          if (choice.id == message.id) choose(choice);
+      return 1;
+    case MsgUser:
+      if (message.id == UmShowWarnings) setWindowText(window, PrgWarnings, mainState.warningsText);
+      return 1;
+    case MsgClose:
+      close(window);
+      return 1;
+    case MsgDestroy:
+      if (mainState.programmersWindow == window) {
+        engine.intFormat.width = 0;
+        mainState.programmersWindow = kNoWindow;
+      }
+      return 1;
+    default:
+      return 0;
+  }
+}

@@ -1,0 +1,45 @@
+// The scientific-functions window's procedure: its buttons go to the main window, which wraps or
+// types; its check box is the angle mode.
+#include "window/tool_windows.h"
+
+#include "engine/engine_state.h"
+#include "resources/scientific_ids.h"
+#include "window/history.h"
+#include "window/main_window_state.h"
+#include "window/recalculation.h"
+
+int scientificWindowProcedure(Window window, const Message& message) {
+  switch (message.kind) {
+    case MsgInitDialog:
+      mainState.scientificWindow = window;
+      setChecked(window, SciDegree, engine.angleMode != 0);
+      applyWindowColours(window);
+      return 1;
+    case MsgCommand:
+      if (mainState.helpMode)
+        explainControl(message.id);
+      else
+        sendUserMessage(mainState.mainWindow, UmSciButton, message.id);
+      return 1;
+    case MsgControl:
+      if (message.code != NotifyClicked) return 1;
+      if (mainState.helpMode) {
+        explainControl(message.id);
+      } else if (message.id == SciDegree) {
+        engine.angleMode = isChecked(window, SciDegree) ? 1 : 0;
+        recalculate();
+      }
+      return 1;
+    case MsgClose:
+      collectWindowColours(window);
+      if (!mainState.formulaFieldText.empty()) addHistoryEntry(mainState.formulaFieldText);
+      mainState.scientificWindow = kNoWindow;
+      dismissDialog(window, 1);
+      return 1;
+    case MsgDestroy:
+      if (mainState.scientificWindow == window) mainState.scientificWindow = kNoWindow;
+      return 1;
+    default:
+      return 0;
+  }
+}
