@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QButtonGroup>
 #include <QRadioButton>
 #include <QFrame>
 #include <QRawFont>
@@ -23,6 +24,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "platform/qt/qt_state.h"
@@ -218,22 +220,28 @@ QWidget* makeWidget(Window window, const ControlTemplate& from, QWidget* frame) 
       return box;
     }
     case ControlKind::RadioButton: {
-      // The group is the template's (from one group start to the next), not the parent widget's.
+      // Its exclusive group is the template's (buildDialog): from one group start to the next.
       auto* button = new QRadioButton(captionOf(from.text), frame);
-      button->setAutoExclusive(false);
       QObject::connect(button, &QRadioButton::clicked, button, [window, id] {
         setChecked(window, id, true);
         notify(window, id, NotifyClicked);
       });
       return button;
     }
-    case ControlKind::GroupBox:
-      return new QGroupBox(captionOf(from.text), frame);
+    case ControlKind::GroupBox: {
+      // Drawn behind the controls it frames, whatever their order in the template: it must not
+      // take their clicks.
+      auto* box = new QGroupBox(captionOf(from.text), frame);
+      box->setAttribute(Qt::WA_TransparentForMouseEvents);
+      box->lower();
+      return box;
+    }
     case ControlKind::FrameRectangle: {
       auto* outline = new QFrame(frame);
       outline->setFrameShape(QFrame::Box);
       outline->setFrameShadow(QFrame::Plain);
       outline->setAttribute(Qt::WA_TransparentForMouseEvents);
+      outline->lower();
       return outline;
     }
     case ControlKind::StaticText: {
@@ -315,10 +323,18 @@ void buildDialog(Window window, Dialog& dialog, const DialogTemplate& from, QWid
   frame->setGeometry(frameGeometry(frame, place));
   dialog.approved = frame->geometry();
 
+  int group = 0;
+  std::map<int, QButtonGroup*> radioGroups;
   for (int i = 0; i < from.controlCount; ++i) {
     const ControlTemplate& c = from.controls[i];
+    if (c.style & StyleGroupStart) ++group;
     QWidget* widget = makeWidget(window, c, frame);
     if (!widget) continue;
+    if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+      QButtonGroup*& buttons = radioGroups[group];
+      if (!buttons) buttons = new QButtonGroup(frame);
+      buttons->addButton(radio);
+    }
     widget->setProperty("numoraWindow", window);
     widget->setProperty("numoraControl", c.id);
     const QFont controlFont = templateFont(c.font);

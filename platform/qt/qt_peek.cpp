@@ -101,8 +101,15 @@ void qtProcessEvents(int milliseconds) {
   while (clock.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
+// The click reaches whatever widget is on top at that place, as a real one does.
 void qtUserClick(Window window, int id) {
-  if (QWidget* widget = widgetOf(window, id)) QTest::mouseClick(widget, Qt::LeftButton);
+  QWidget* widget = widgetOf(window, id);
+  QWidget* frame = widgetOf(window, 0);
+  if (!widget || !frame) return;
+  const QPoint middle = widget->mapTo(frame, widget->rect().center());
+  QWidget* target = frame->childAt(middle);
+  if (!target) target = frame;
+  QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(frame, middle));
 }
 
 void qtUserPress(Window window, UserKey key) {

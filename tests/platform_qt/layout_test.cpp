@@ -9,26 +9,44 @@ namespace {
 
 bool hasCaption(const ControlTemplate& c) {
   const bool captioned = c.kind == ControlKind::PushButton || c.kind == ControlKind::CheckBox ||
-                         c.kind == ControlKind::StaticText || c.kind == ControlKind::GroupBox;
+                         c.kind == ControlKind::RadioButton || c.kind == ControlKind::StaticText ||
+                         c.kind == ControlKind::GroupBox;
   return captioned && c.text && *c.text;
 }
+
+int quietProcedure(Window, const Message&) { return 0; }
 
 }  // namespace
 
 TEST_F(QtBackend, EveryCaptionFitsItsControlInALegibleFont) {
   run([](Window w) {
-    const DialogTemplate& main = *findDialogTemplate(kMainDialog);
-    for (int i = 0; i < main.controlCount; ++i) {
-      const ControlTemplate& c = main.controls[i];
-      if (!hasCaption(c)) continue;
-      SCOPED_TRACE(c.id);
-      const ShownControl shown = qtShownControl(w, c.id);
-      ASSERT_TRUE(shown.exists);
-      EXPECT_TRUE(shown.captionFits) << shown.caption << " in " << shown.geometry.cx << "x" << shown.geometry.cy;
-      EXPECT_GE(shown.points, 7.9) << "the template asks for 3 and 5 points in places";
-      const bool vio = c.font && std::string(c.font).find("System VIO") != std::string::npos;
-      EXPECT_EQ(shown.monospace, vio);
+    for (int dialogId : {kMainDialog, 200, 300, 400}) {
+      const Window shown = dialogId == kMainDialog ? w : loadDialog(dialogId, quietProcedure, w);
+      ASSERT_NE(shown, kNoWindow);
+      const DialogTemplate& dialog = *findDialogTemplate(dialogId);
+      for (int i = 0; i < dialog.controlCount; ++i) {
+        const ControlTemplate& c = dialog.controls[i];
+        if (!hasCaption(c)) continue;
+        SCOPED_TRACE(testing::Message() << dialogId << ": " << c.id);
+        const ShownControl control = qtShownControl(shown, c.id);
+        ASSERT_TRUE(control.exists);
+        EXPECT_TRUE(control.captionFits) << control.caption << " in " << control.geometry.cx << "x"
+                                         << control.geometry.cy;
+        EXPECT_GE(control.points, 7.9) << "the template asks for 3 and 5 points in places";
+        const bool vio = c.font && std::string(c.font).find("System VIO") != std::string::npos;
+        EXPECT_EQ(control.monospace, vio);
+      }
     }
+  });
+}
+
+// A group box drawn around controls must not take their clicks, whatever the template's order.
+TEST_F(QtBackend, ControlsInsideAGroupBoxTakeTheirOwnClicks) {
+  run([](Window w) {
+    const Window functions = loadDialog(200, quietProcedure, w);
+    ASSERT_NE(functions, kNoWindow);
+    qtUserClick(functions, 203);  // "degree", inside "trigonometric fct."
+    EXPECT_TRUE(isChecked(functions, 203));
   });
 }
 
