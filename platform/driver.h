@@ -29,6 +29,7 @@ void driverMinimize(Window window);
 void driverRestore(Window window);
 void driverClose(Window window);                                // the system menu's Close
 void driverPressEscape(Window window);
+void driverPressF1(Window window);  // help for the control that has the focus
 
 // Message boxes never wait while the driver is in use: they take the next scripted answer
 // (Ok or No when none is left) and are recorded.
@@ -38,6 +39,14 @@ struct RecordedMessageBox {
 };
 void driverScriptAnswers(const std::vector<MessageBoxAnswer>& answers);
 const std::vector<RecordedMessageBox>& driverMessageBoxes();
+
+// What the help viewer showed, one entry per request.
+struct ShownHelp {
+  std::string bookTitle;
+  HelpView view;
+  int page;
+};
+const std::vector<ShownHelp>& driverHelpShown();
 
 // What reached the user otherwise.
 int driverBeeps();

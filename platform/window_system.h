@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // A dialog window; kNoWindow is none.
 using Window = int;
@@ -144,3 +145,31 @@ enum class MessageBoxStyle { Ok, OkError, YesNoWarning };
 enum class MessageBoxAnswer { Ok, Yes, No };
 // A message box with an empty title; `owner` may be kNoWindow.
 MessageBoxAnswer messageBox(Window owner, const std::string& text, MessageBoxStyle style);
+
+// The help viewer: one window that shows the pages of the open help book, with the contents (the
+// pages in the book's order), an index of their keywords with a filter, links between pages
+// ("#N" names page N), back and forward, and a page on using the viewer. Its texts are UTF-8.
+struct HelpPage {
+  int number = 0;
+  std::string title;
+  std::vector<std::string> keywords;
+  std::string markdown;
+};
+// The viewer's own captions, in the language of the book.
+struct HelpCaptions {
+  std::string contents = "Contents", index = "Index", filter = "Filter", back = "Back", forward = "Forward",
+              usingHelp = "Using help";
+};
+struct HelpBook {
+  std::string title;      // of the viewer's window
+  std::vector<HelpPage> pages;
+  std::string usingHelp;  // Markdown: how to use the viewer
+  HelpCaptions captions;
+};
+// Opening a book closes the viewer of the one before.
+void openHelpBook(const HelpBook& book);
+void closeHelpBook();
+enum class HelpView { Contents, Index, UsingHelp, Page };
+// Shows the view (`page` for HelpView::Page) and brings the viewer forward. False when no book is
+// open or the book has no such page.
+[[nodiscard]] bool showHelp(HelpView view, int page);

@@ -6,6 +6,8 @@
 #include "engine/variables.h"
 #include "present/output_formats.h"
 #include "window/editing.h"
+#include "window/help.h"
+#include "window/tool_windows.h"
 #include "window/history.h"
 #include "window/history_file.h"
 #include "window/main_window_state.h"
@@ -98,6 +100,7 @@ void startMainWindow(Window w) {
   if (!mainState.historyFileNamed) mainState.historyFile = "HISTORY.TXT";
   setMainTitle();
   loadHistory();
+  createHelp();
   mainState.helpMode = false;
   mainState.undoSnapshot.clear();
   mainState.stableTicks = 0;
@@ -152,7 +155,11 @@ void tick(Window w) {
 }
 
 void notify(Window w, int id, int code) {
-  if (mainState.helpMode) return;  // button help takes the notifications while it is on
+  // button help takes the clicks while it is on; the other notifications change nothing then
+  if (mainState.helpMode) {
+    if (code == NotifyClicked) explainControl(id);
+    return;
+  }
   if (code == NotifySelected && id == HistoryList) {
     takeHistoryEntry(listSelection(w, HistoryList));
     hideHistoryList();
@@ -182,6 +189,7 @@ void notify(Window w, int id, int code) {
 }
 
 void closeMainWindow(Window w) {
+  destroyHelp();
   saveHistory();
   if (mainState.saveSettingsOnClose) mainState.saveSettingsOnClose();
   stopTimer(w, kMainTimer);
@@ -226,14 +234,23 @@ int mainWindowProcedure(Window window, const Message& message) {
       return 1;
     case MsgCommand:
       // other ids, the Escape key's cancel among them, are not passed on: it does not close
-      if (!mainState.helpMode) pressMainButton(message.id);
+      if (mainState.helpMode)
+        explainControl(message.id);
+      else
+        pressMainButton(message.id);
       return 1;
     case MsgUser:
       if (message.id == UmSciButton || message.id == UmPrgButton) {
-        if (!mainState.helpMode) pressToolButton(static_cast<int>(message.param));
+        if (mainState.helpMode)
+          explainControl(static_cast<int>(message.param));
+        else
+          pressToolButton(static_cast<int>(message.param));
       } else if (message.id == UmSetPrecision) {
         setSpinValue(window, PrecisionSpin, static_cast<int>(message.param));
       }
+      return 1;
+    case MsgHelp:
+      showHelpForControl(kMainDialog, message.id);
       return 1;
     case MsgClose:
       dismissDialog(window, 1);

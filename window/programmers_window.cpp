@@ -5,6 +5,7 @@
 #include "engine/engine_state.h"
 #include "present/output_formats.h"
 #include "resources/programmers_ids.h"
+#include "window/help.h"
 #include "window/main_window_state.h"
 #include "window/recalculation.h"
 
@@ -55,10 +56,8 @@ int programmersWindowProcedure(Window window, const Message& message) {
       start(window);
       return 1;
     case MsgCommand:
-      if (mainState.helpMode)
-        explainControl(message.id);
-      else
-        sendUserMessage(mainState.mainWindow, UmPrgButton, message.id);
+      // in help mode the main window explains the button
+      sendUserMessage(mainState.mainWindow, UmPrgButton, message.id);
       return 1;
     case MsgControl:
       if (mainState.helpMode) {
@@ -71,6 +70,9 @@ int programmersWindowProcedure(Window window, const Message& message) {
       return 1;
     case MsgUser:
       if (message.id == UmShowWarnings) setWindowText(window, PrgWarnings, mainState.warningsText);
+      return 1;
+    case MsgHelp:
+      showHelpForControl(kProgrammersDialog, message.id);
       return 1;
     case MsgClose:
       close(window);

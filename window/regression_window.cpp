@@ -7,6 +7,7 @@
 #include "solver/regression.h"
 #include "solver/solver.h"
 #include "window/main_window_state.h"
+#include "window/tool_windows.h"
 
 namespace {
 
@@ -47,10 +48,15 @@ int regressionWindowProcedure(Window window, const Message& message) {
       setFocus(window, RegressionTargetField);
       return 1;
     case MsgCommand:
-      if (!mainState.helpMode) {
+      if (mainState.helpMode) {
+        explainControl(message.id);
+      } else {
         solver.formulaFieldText = mainState.formulaFieldText;
         runRegressionCommand(message.id, seamOf(window));
       }
+      return 1;
+    case MsgControl:
+      if (mainState.helpMode && message.code == NotifyClicked) explainControl(message.id);
       return 1;
     case MsgClose:
       mainState.regressionWindow = kNoWindow;

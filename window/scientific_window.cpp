@@ -5,6 +5,7 @@
 #include "engine/engine_state.h"
 #include "resources/scientific_ids.h"
 #include "window/history.h"
+#include "window/help.h"
 #include "window/main_window_state.h"
 #include "window/recalculation.h"
 
@@ -16,19 +17,20 @@ int scientificWindowProcedure(Window window, const Message& message) {
       applyWindowColours(window);
       return 1;
     case MsgCommand:
-      if (mainState.helpMode)
-        explainControl(message.id);
-      else
-        sendUserMessage(mainState.mainWindow, UmSciButton, message.id);
+      // in help mode the main window explains the button
+      sendUserMessage(mainState.mainWindow, UmSciButton, message.id);
       return 1;
     case MsgControl:
       if (message.code != NotifyClicked) return 1;
-      if (mainState.helpMode) {
+      if (mainState.helpMode) {  // the box's own tick changes, the angle mode does not
         explainControl(message.id);
       } else if (message.id == SciDegree) {
         engine.angleMode = isChecked(window, SciDegree) ? 1 : 0;
         recalculate();
       }
+      return 1;
+    case MsgHelp:
+      showHelpForControl(kScientificDialog, message.id);
       return 1;
     case MsgClose:
       collectWindowColours(window);

@@ -1,6 +1,4 @@
-// Opening the tool windows, each at most once: a second press brings the open one forward. Button
-// help is not part of this version yet: its button says so in the status line instead of doing
-// nothing.
+// Opening the tool windows, each at most once: a second press brings the open one forward.
 #include "window/tool_windows.h"
 
 #include <string>
@@ -13,14 +11,6 @@
 #include "resources/scientific_ids.h"
 #include "window/regression_window.h"
 
-namespace {
-
-void notAvailable(const char* english, const char* german) {
-  engine.errorText = chooseText(english, german);
-  setWindowText(mainState.mainWindow, StatusLine, engine.errorText);
-}
-
-}  // namespace
 
 void openScientificWindow() {
   if (mainState.scientificWindow != kNoWindow)
@@ -48,7 +38,4 @@ void openRegressionWindow() {
 void applyWindowColours(Window) {}
 void collectWindowColours(Window) {}
 
-// Button help comes with the help files; until then help mode is never switched on.
-void explainControl(int) {}
 
-void startButtonHelp() { notAvailable("button help not in this version", "Knopfhilfe fehlt in dieser Version"); }

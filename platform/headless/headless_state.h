@@ -83,6 +83,9 @@ struct State {
   bool waitPointer = false;
   bool mouseButton2 = false;
   Window active = kNoWindow;  // the window that has the keyboard
+  bool helpBookOpen = false;
+  HelpBook helpBook;
+  std::vector<ShownHelp> helpShown;
 };
 
 State& state();

@@ -244,6 +244,7 @@ const std::vector<RecordedMessageBox>& driverMessageBoxes() {
 // Forgets every window and what reached the user; the driver stays in use.
 void driverReset() {
   forgetAllDialogs();
+  closeHelpBook();
   showWaitPointer(false);
   recorded() = Recorded{};
   noteDriverUse();

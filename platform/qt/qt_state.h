@@ -88,6 +88,7 @@ struct Recorded {
   bool waitPointer = false;
   bool mouseButton2Set = false;
   bool mouseButton2 = false;
+  std::vector<ShownHelp> helpShown;
 };
 
 std::map<Window, Dialog>& dialogs();

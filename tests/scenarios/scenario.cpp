@@ -21,6 +21,12 @@ void Scenario::SetUp() {
   std::filesystem::current_path(folder);
   setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
   setenv("XDG_STATE_HOME", folder.c_str(), 1);
+  // the help files, where the program looks for them in the user's data folder
+  setenv("XDG_DATA_HOME", folder.c_str(), 1);
+  setenv("XDG_DATA_DIRS", (folder + "/system").c_str(), 1);
+  std::filesystem::create_directory(folder + "/numora");
+  for (const char* name : {"NUMRA_E.HLP", "NUMRA_G.HLP"})
+    std::filesystem::copy_file(std::string(NUMORA_HELP_FOLDER) + "/" + name, folder + "/numora/" + name);
 }
 
 void Scenario::TearDown() {

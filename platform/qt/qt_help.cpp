@@ -1,0 +1,246 @@
+// The help viewer on Qt Widgets: the contents and the index beside the page, the page rendered
+// from its Markdown, links between pages, back and forward, and the page on using the viewer.
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/qt/qt_state.h"
+
+namespace qtbackend {
+
+namespace {
+
+// The page on using the viewer has no number of the book's; it is page 0 in the history.
+constexpr int kUsingHelpPage = 0;
+constexpr int kPageRole = Qt::UserRole;
+
+struct Viewer {
+  HelpBook book;
+  bool open = false;
+  QPointer<QWidget> window;
+  QTabWidget* tabs = nullptr;
+  QListWidget* contents = nullptr;
+  QLineEdit* filter = nullptr;
+  QListWidget* index = nullptr;
+  QTextBrowser* text = nullptr;
+  QPushButton* back = nullptr;
+  QPushButton* forward = nullptr;
+  std::vector<int> history;  // pages shown, for back and forward
+  std::size_t at = 0;        // the page shown: history[at]
+};
+
+Viewer& viewer() {
+  static Viewer v;
+  return v;
+}
+
+const HelpPage* pageOf(int number) {
+  for (const HelpPage& page : viewer().book.pages)
+    if (page.number == number) return &page;
+  return nullptr;
+}
+
+void render(int number) {
+  Viewer& v = viewer();
+  if (!v.text) return;
+  if (number == kUsingHelpPage) {
+    v.text->setMarkdown(QString::fromStdString(v.book.usingHelp));
+  } else if (const HelpPage* page = pageOf(number)) {
+    v.text->setMarkdown(QString::fromStdString("# " + page->title + "\n\n" + page->markdown));
+    for (int row = 0; row < v.contents->count(); ++row)
+      if (v.contents->item(row)->data(kPageRole).toInt() == number) v.contents->setCurrentRow(row);
+  }
+  v.back->setEnabled(v.at > 0);
+  v.forward->setEnabled(v.at + 1 < v.history.size());
+}
+
+// A page shown by a request or a link: what came after the page shown so far is forgotten.
+void visit(int number) {
+  Viewer& v = viewer();
+  if (!v.history.empty() && v.history[v.at] == number) {
+    render(number);
+    return;
+  }
+  if (!v.history.empty()) v.history.resize(v.at + 1);
+  v.history.push_back(number);
+  v.at = v.history.size() - 1;
+  render(number);
+}
+
+void step(int by) {
+  Viewer& v = viewer();
+  const long to = static_cast<long>(v.at) + by;
+  if (to < 0 || to >= static_cast<long>(v.history.size())) return;
+  v.at = static_cast<std::size_t>(to);
+  render(v.history[v.at]);
+}
+
+void filterIndex(const QString& filter) {
+  QListWidget* index = viewer().index;
+  for (int row = 0; row < index->count(); ++row)
+    index->item(row)->setHidden(!index->item(row)->text().contains(filter, Qt::CaseInsensitive));
+}
+
+void fill() {
+  Viewer& v = viewer();
+  v.contents->clear();
+  v.index->clear();
+  std::vector<std::pair<QString, int>> keywords;
+  for (const HelpPage& page : v.book.pages) {
+    auto* item = new QListWidgetItem(QString::fromStdString(page.title), v.contents);
+    item->setData(kPageRole, page.number);
+    for (const std::string& keyword : page.keywords) keywords.emplace_back(QString::fromStdString(keyword), page.number);
+  }
+  std::stable_sort(keywords.begin(), keywords.end(), [](const auto& a, const auto& b) {
+    return QString::localeAwareCompare(a.first, b.first) < 0;
+  });
+  for (const auto& [keyword, number] : keywords) {
+    auto* item = new QListWidgetItem(keyword, v.index);
+    item->setData(kPageRole, number);
+  }
+}
+
+QPushButton* button(const QString& caption, QWidget* parent) {
+  auto* b = new QPushButton(caption, parent);
+  b->setAccessibleName(caption);
+  b->setAutoDefault(false);
+  return b;
+}
+
+void build() {
+  Viewer& v = viewer();
+  auto* window = new QWidget(nullptr, Qt::Window);
+  window->setAttribute(Qt::WA_DeleteOnClose, false);
+  window->resize(720, 520);
+  v.window = window;
+  window->setWindowTitle(QString::fromStdString(v.book.title));
+
+  const HelpCaptions& captions = v.book.captions;
+  auto* buttons = new QHBoxLayout;
+  v.back = button(QString::fromStdString(captions.back), window);
+  v.forward = button(QString::fromStdString(captions.forward), window);
+  QPushButton* usingHelp = button(QString::fromStdString(captions.usingHelp), window);
+  buttons->addWidget(v.back);
+  buttons->addWidget(v.forward);
+  buttons->addStretch();
+  buttons->addWidget(usingHelp);
+
+  v.tabs = new QTabWidget;
+  v.contents = new QListWidget;
+  v.contents->setAccessibleName(QString::fromStdString(captions.contents));
+  auto* indexPane = new QWidget;
+  auto* indexLayout = new QVBoxLayout(indexPane);
+  indexLayout->setContentsMargins(0, 0, 0, 0);
+  v.filter = new QLineEdit;
+  v.filter->setAccessibleName(QString::fromStdString(captions.filter));
+  v.filter->setPlaceholderText(QString::fromStdString(captions.filter));
+  v.index = new QListWidget;
+  v.index->setAccessibleName(QString::fromStdString(captions.index));
+  indexLayout->addWidget(v.filter);
+  indexLayout->addWidget(v.index);
+  v.tabs->addTab(v.contents, QString::fromStdString(captions.contents));
+  v.tabs->addTab(indexPane, QString::fromStdString(captions.index));
+
+  v.text = new QTextBrowser;
+  v.text->setAccessibleName(v.window->windowTitle());
+  v.text->setOpenLinks(false);
+
+  auto* splitter = new QSplitter;
+  splitter->addWidget(v.tabs);
+  splitter->addWidget(v.text);
+  splitter->setStretchFactor(1, 3);
+  auto* layout = new QVBoxLayout(window);
+  layout->addLayout(buttons);
+  layout->addWidget(splitter);
+
+  QObject::connect(v.back, &QPushButton::clicked, window, [] { step(-1); });
+  QObject::connect(v.forward, &QPushButton::clicked, window, [] { step(1); });
+  QObject::connect(usingHelp, &QPushButton::clicked, window, [] { visit(kUsingHelpPage); });
+  QObject::connect(v.contents, &QListWidget::itemActivated, window,
+                   [](QListWidgetItem* item) { visit(item->data(kPageRole).toInt()); });
+  QObject::connect(v.contents, &QListWidget::itemClicked, window,
+                   [](QListWidgetItem* item) { visit(item->data(kPageRole).toInt()); });
+  QObject::connect(v.index, &QListWidget::itemActivated, window,
+                   [](QListWidgetItem* item) { visit(item->data(kPageRole).toInt()); });
+  QObject::connect(v.index, &QListWidget::itemClicked, window,
+                   [](QListWidgetItem* item) { visit(item->data(kPageRole).toInt()); });
+  QObject::connect(v.filter, &QLineEdit::textChanged, window, filterIndex);
+  // A link names a page of the book by its number; anything else is not followed.
+  QObject::connect(v.text, &QTextBrowser::anchorClicked, window, [](const QUrl& url) {
+    bool number = false;
+    const int page = url.fragment().toInt(&number);
+    if (number && url.path().isEmpty() && pageOf(page)) visit(page);
+  });
+}
+
+}  // namespace
+
+}  // namespace qtbackend
+
+using namespace qtbackend;
+
+void openHelpBook(const HelpBook& book) {
+  closeHelpBook();
+  Viewer& v = viewer();
+  v.book = book;
+  v.open = true;
+}
+
+void closeHelpBook() {
+  Viewer& v = viewer();
+  if (v.window) delete v.window.data();
+  v = Viewer{};
+}
+
+bool showHelp(HelpView view, int page) {
+  Viewer& v = viewer();
+  if (!v.open || (view == HelpView::Page && !pageOf(page))) return false;
+  if (!v.window) {
+    build();
+    fill();
+  }
+  recorded().helpShown.push_back({v.book.title, view, view == HelpView::Page ? page : 0});
+  switch (view) {
+    case HelpView::Contents:
+      v.tabs->setCurrentIndex(0);
+      if (!v.book.pages.empty()) visit(v.book.pages.front().number);
+      break;
+    case HelpView::Index:
+      v.tabs->setCurrentIndex(1);
+      v.filter->setFocus();
+      if (v.history.empty() && !v.book.pages.empty()) visit(v.book.pages.front().number);
+      break;
+    case HelpView::UsingHelp: visit(kUsingHelpPage); break;
+    case HelpView::Page: visit(page); break;
+  }
+  v.window->show();
+  v.window->raise();
+  v.window->activateWindow();
+  return true;
+}
+
+const std::vector<ShownHelp>& driverHelpShown() { return recorded().helpShown; }
+
+void driverPressF1(Window window) {
+  noteDriverUse();
+  const Dialog* dialog = findDialog(window);
+  if (!dialog || dialog->life != Life::Open || !dialog->frame || !dialog->frame->isVisible()) return;
+  QWidget* target = dialog->frame;
+  if (const Control* focused = findControl(window, dialog->focus); focused && focused->widget)
+    target = focused->widget;
+  deliverKey(target, Qt::Key_F1, QString());
+}

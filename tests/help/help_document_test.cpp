@@ -1,0 +1,89 @@
+// The help files: what the reader makes of good and of damaged text, and the two files we ship.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "window/help_document.h"
+
+namespace {
+
+const char* const kGood =
+    "A note for the people who edit this file.\n"
+    "# 1 General help\n"
+    "Keywords: calculator, formula\n"
+    "\n"
+    "The calculator. See [the variables](#22).\n"
+    "## Not a panel\n"
+    "# 22 The variables\r\n"
+    "V, W, X and Y. Back to [general help](#1) or [a page that is not here](#99).\n";
+
+std::string fileText(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+TEST(HelpDocument, PanelsWithTheirKeywordsTextAndLinks) {
+  const HelpDocument d = parseHelpDocument(kGood);
+  ASSERT_EQ(d.panels.size(), 2u);
+  EXPECT_EQ(d.panels[0].number, 1);
+  EXPECT_EQ(d.panels[0].title, "General help");
+  EXPECT_EQ(d.panels[0].keywords, (std::vector<std::string>{"calculator", "formula"}));
+  EXPECT_EQ(d.panels[0].body, "The calculator. See [the variables](#22).\n## Not a panel\n");
+  EXPECT_EQ(d.panels[1].title, "The variables") << "a CR before the line feed is no part of it";
+  EXPECT_TRUE(d.panels[1].keywords.empty());
+  EXPECT_EQ(helpPanelLinks(d.panels[0]), std::vector<int>{22});
+  EXPECT_EQ(helpPanelLinks(d.panels[1]), (std::vector<int>{1, 99}));
+  EXPECT_EQ(findHelpPanel(d, 22), &d.panels[1]);
+  EXPECT_EQ(findHelpPanel(d, 3), nullptr);
+}
+
+TEST(HelpDocument, DamagedTextGivesWhatCanBeRead) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::size_t panels;
+  };
+  std::string binary;
+  for (int i = 0; i < 4096; ++i) binary += static_cast<char>(i * 37);
+  std::string huge = "# 1 Big\n";
+  while (huge.size() < (10u << 20)) huge += "# 2 twice\nline of text with [a link](#1)\n";
+  const Case cases[] = {
+      {"empty", "", 0},
+      {"binary", binary, 0},
+      {"heading without a number", "# Title\ntext\n# 4 Four\nfour\n", 1},
+      {"number twice: the first stays", "# 4 First\none\n# 4 Second\ntwo\n", 1},
+      {"number too long", "# 12345678901234567890 Big\ntext\n", 0},
+      {"cut short", std::string(kGood).substr(0, 60), 1},
+      {"10 MB of one heading again and again", huge, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const HelpDocument d = parseHelpDocument(c.text);
+    EXPECT_EQ(d.panels.size(), c.panels);
+  }
+  EXPECT_EQ(parseHelpDocument("# 4 First\none\n# 4 Second\ntwo\n").panels[0].body, "one\n");
+}
+
+// Every panel the program asks for is in both files, with a title and a text, and every link of a
+// panel leads to a panel that is there.
+TEST(HelpDocument, ShippedFilesHaveEveryPanelAndNoDeadLink) {
+  const int kPanels[] = {1, 3, 4, 6, 7, 10, 12, 16, 17, 21, 22, 23, 24, 27, 30, 35, 36, 37, 38, 39, 40, 41, 42};
+  for (const char* name : {"NUMRA_E.HLP", "NUMRA_G.HLP"}) {
+    SCOPED_TRACE(name);
+    const HelpDocument d = parseHelpDocument(fileText(std::string(NUMORA_HELP_FOLDER) + "/" + name));
+    for (int number : kPanels) {
+      SCOPED_TRACE(number);
+      const HelpPanel* panel = findHelpPanel(d, number);
+      ASSERT_NE(panel, nullptr);
+      EXPECT_FALSE(panel->title.empty());
+      EXPECT_GT(panel->body.size(), 40u) << "a panel explains something";
+      EXPECT_FALSE(panel->keywords.empty()) << "the index lists it";
+    }
+    for (const HelpPanel& panel : d.panels)
+      for (int link : helpPanelLinks(panel)) EXPECT_NE(findHelpPanel(d, link), nullptr) << panel.number << " -> " << link;
+  }
+}
