@@ -215,20 +215,23 @@ TEST_F(Program, CtrlCEndsItAsItsCloseDoes) {
   EXPECT_EQ(fileContent(folder + "/HISTORY.TXT"), kHeader);
 }
 
-// The crash guard keeps its report before it asks; a kill then answers its question, and the
-// program ends as the crash guard ends it.
+// The crash guard (for a bad memory access as for an abort) keeps its report before it asks; a
+// kill then answers its question, and the program ends as the crash guard ends it.
 TEST_F(Program, TheCrashGuardKeepsItsReportBeforeItAsks) {
-  const pid_t pid = startOffscreen({"input:6*7"});
-  ASSERT_GT(pid, 0);
-  ASSERT_TRUE(catches(pid, SIGSEGV));
-  kill(pid, SIGSEGV);
   const std::string report = folder + "/.local/state/numora/crash-report.txt";
-  for (int i = 0; i < 100 && !std::filesystem::exists(report); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  EXPECT_EQ(fileContent(report), "6*7\r\nNumora 4.10 OS/2");
-  kill(pid, SIGTERM);
-  EXPECT_EQ(waitForEnd(pid, 2), 1);
-  EXPECT_FALSE(std::filesystem::exists(folder + "/HISTORY.TXT"));  // a crash saves nothing
+  for (int fault : {SIGSEGV, SIGABRT}) {
+    std::filesystem::remove(report);
+    const pid_t pid = startOffscreen({"input:6*7"});
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(catches(pid, fault));
+    kill(pid, fault);
+    for (int i = 0; i < 100 && !std::filesystem::exists(report); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(fileContent(report), "6*7\r\nNumora 4.10 OS/2") << fault;
+    kill(pid, SIGTERM);
+    EXPECT_EQ(waitForEnd(pid, 2), 1) << fault;
+    EXPECT_FALSE(std::filesystem::exists(folder + "/HISTORY.TXT")) << fault;  // a crash saves nothing
+  }
 }
 
 // A file-size limit that the save runs into fails the save, which leaves the old file whole and
