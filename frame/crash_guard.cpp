@@ -8,8 +8,10 @@
 #include <cfenv>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "engine/engine_state.h"
+#include "files/user_file.h"
 #include "platform/window_system.h"
 #include "solver/solver.h"
 #include "window/editing.h"
@@ -41,11 +43,10 @@ void keepReport(const std::string& report) {
     mkdir(partial.c_str(), 0700);
     if (at == std::string::npos) break;
   }
-  if (FILE* f = std::fopen(crashReportPath().c_str(), "wb")) {
-    std::fwrite(report.data(), 1, report.size(), f);
-    std::fclose(f);
-  }
+  [[maybe_unused]] const bool kept = replaceFile(crashReportPath(), report);
 }
+
+constexpr int kFaultSignals[] = {SIGFPE, SIGSEGV, SIGBUS, SIGILL, SIGABRT};
 
 }  // namespace
 
@@ -60,14 +61,22 @@ void installFaultTrap() {
   action.sa_handler = onFault;
   action.sa_flags = SA_ONSTACK | SA_NODEFER;
   sigemptyset(&action.sa_mask);
-  for (int signal : {SIGFPE, SIGSEGV, SIGBUS, SIGILL}) sigaction(signal, &action, nullptr);
+  for (int signal : kFaultSignals) sigaction(signal, &action, nullptr);
   engine.currentOperation.kind = OperationKind::None;
 }
 
 void crashGuard() {
   std::feclearexcept(FE_ALL_EXCEPT);
   // a second fault while the report is made ends the program at once
-  for (int signal : {SIGFPE, SIGSEGV, SIGBUS, SIGILL}) ::signal(signal, SIG_DFL);
+  for (int signal : kFaultSignals) ::signal(signal, SIG_DFL);
+  // The report is built and kept before the question, so that a crash is not lost when nobody
+  // answers it (a kill at logout answers it for the user).
+  std::string& report = mainState.formulaFieldText;
+  appendVariableLines(report);
+  report += std::string("\r\nNumora ") + kVersion + " OS/2";
+  if (solver.solveInProgress) report += "\r\nRegression " + solver.targetText;
+  if (*kReportContactText) report += std::string("\r\n") + kReportContactText;
+  keepReport(report);
   const MessageBoxAnswer answer = messageBox(
       mainState.mainWindow,
       chooseText("You have found a formula which makes serious trouble to Numora! Sorry, Numora must be "
@@ -76,12 +85,6 @@ void crashGuard() {
                  "Sie haben eine Formel gefunden, die Numora zum Abbruch zwingt. Daran w\x84re ich interessiert. "
                  "Soll der Inhalt des Eingabefeldes in die Zwischenablage gesichert werden?"),
       MessageBoxStyle::YesNoWarning);
-  std::string& report = mainState.formulaFieldText;
-  appendVariableLines(report);
-  report += std::string("\r\nNumora ") + kVersion + " OS/2";
-  if (solver.solveInProgress) report += "\r\nRegression " + solver.targetText;
-  if (*kReportContactText) report += std::string("\r\n") + kReportContactText;
-  keepReport(report);
   if (answer == MessageBoxAnswer::Yes) copyToClipboard(report);
   std::fflush(nullptr);
   _exit(1);

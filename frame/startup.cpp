@@ -1,6 +1,7 @@
 // Start-up.
 #include "frame/startup.h"
 
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -39,6 +40,9 @@ int runNumora(int argc, char** argv) {
     return 1;
   }
   installFaultTrap();
+  // A file-size limit then fails the write of a save, which leaves the old file whole, instead
+  // of ending the program in the middle of it.
+  std::signal(SIGXFSZ, SIG_IGN);
   setDefaults();
   // the engine and the formats reach the user through the window system
   divisionBeep = beep;

@@ -9,6 +9,7 @@ struct HistoryState {
   std::vector<std::string> entries;  // oldest first
   bool hasDefaultFormula = false;
   std::string defaultFormula;
+  bool fileUnread = false;  // the history file is there but could not be read: it is not replaced
 };
 
 extern HistoryState history;

@@ -1,18 +1,15 @@
 // Reading and writing the history file.
 #include "window/history_file.h"
 
-#include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <vector>
-
 #include "engine/engine_state.h"
+#include "files/user_file.h"
 #include "window/history.h"
 #include "window/main_window_state.h"
 
 namespace {
 
-constexpr std::size_t kPieceRoom = 498;  // a longer line comes back as several entries
+// A line is one entry up to the formula field's room; a longer one comes back as several.
+constexpr std::size_t kEntryRoom = 7499;
 constexpr std::size_t kFormulasKept = 20;
 
 const char* header() {
@@ -45,30 +42,26 @@ std::vector<std::string> linesOf(const std::string& content) {
 
 }  // namespace
 
-void loadHistoryFrom(const std::string& fileName) {
-  std::ifstream file(fileName, std::ios::binary);
-  if (!file) return;
-  const std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+std::vector<std::string> historyEntriesOf(const std::string& content) {
   const std::vector<std::string> lines = linesOf(content);
+  std::vector<std::string> entries;
   for (std::size_t n = 1; n < lines.size(); ++n) {  // the header line, whatever it holds, is skipped
     const std::string& line = lines[n];
-    if (line.empty()) {
-      addHistoryEntry(line);
-      continue;
-    }
-    for (std::size_t at = 0; at < line.size(); at += kPieceRoom) addHistoryEntry(line.substr(at, kPieceRoom));
+    if (line.empty()) entries.push_back(line);
+    for (std::size_t at = 0; at < line.size(); at += kEntryRoom) entries.push_back(line.substr(at, kEntryRoom));
   }
+  return entries;
 }
 
-bool saveHistoryTo(const std::string& fileName) {
+std::string historyFileText(const std::vector<std::string>& entries) {
   std::string content = std::string(header()) + "\r\n";
   std::size_t formulas = 0;
-  for (const std::string& entry : history.entries)
+  for (const std::string& entry : entries)
     if (!entry.empty() && !isComment(entry)) ++formulas;
-  for (const std::string& entry : history.entries)
+  for (const std::string& entry : entries)
     if (isComment(entry)) content += entry + "\r\n";
   std::size_t skip = formulas > kFormulasKept ? formulas - kFormulasKept : 0;
-  for (const std::string& entry : history.entries) {
+  for (const std::string& entry : entries) {
     if (entry.empty() || isComment(entry)) continue;
     if (skip > 0) {
       --skip;
@@ -76,23 +69,27 @@ bool saveHistoryTo(const std::string& fileName) {
     }
     content += entry + "\r\n";
   }
-  const std::string temporary = fileName + ".new";
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    if (!file) return false;
-    file.write(content.data(), static_cast<std::streamsize>(content.size()));
-    file.flush();
-    if (!file) {
-      file.close();
-      std::remove(temporary.c_str());
-      return false;
-    }
+  return content;
+}
+
+void loadHistoryFrom(const std::string& fileName) {
+  removeLeftovers(fileName);
+  std::string content;
+  switch (readUserFile(fileName, content)) {
+    case FileRead::Missing:
+      return;
+    case FileRead::Refused:
+      history.fileUnread = true;
+      return;
+    case FileRead::Read:
+      break;
   }
-  if (std::rename(temporary.c_str(), fileName.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    return false;
-  }
-  return true;
+  for (const std::string& entry : historyEntriesOf(content)) addHistoryEntry(entry);
+}
+
+bool saveHistoryTo(const std::string& fileName) {
+  if (history.fileUnread) return false;
+  return replaceFile(fileName, historyFileText(history.entries));
 }
 
 void loadHistory() { loadHistoryFrom(mainState.historyFile); }

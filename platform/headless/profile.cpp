@@ -1,53 +1,74 @@
 // The profile kept in memory, and in a file when a test names one, so that a second run of the
 // program in the same test finds what the first one saved.
-#include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <map>
 #include <string>
 
+#include "files/user_file.h"
 #include "platform/driver.h"
+#include "platform/headless/profile_file.h"
 #include "platform/profile.h"
 
 namespace {
 
-std::map<std::string, std::string> values;  // "application\nkey" -> bytes
+ProfileValues values;
 std::string profileFile;
 bool failWrites = false;
 
 std::string slot(const std::string& application, const std::string& key) { return application + "\n" + key; }
 
-// The file holds one value after another: three lengths, then the three texts.
+// A decimal length ended by a blank, at most what is left of the text.
+bool readLength(const std::string& content, std::size_t& at, std::size_t& length) {
+  const std::size_t start = at;
+  length = 0;
+  while (at < content.size() && content[at] >= '0' && content[at] <= '9') {
+    if (at - start >= 10) return false;
+    length = length * 10 + static_cast<std::size_t>(content[at] - '0');
+    ++at;
+  }
+  if (at == start || at >= content.size() || content[at] != ' ') return false;
+  ++at;
+  return true;
+}
+
 void readFile() {
   values.clear();
-  std::ifstream in(profileFile, std::ios::binary);
-  if (!in) return;
-  std::size_t a = 0, k = 0, v = 0;
-  while (in >> a >> k >> v && in.get() == ' ') {
-    std::string application(a, '\0'), key(k, '\0'), bytes(v, '\0');
-    if (!in.read(application.data(), static_cast<std::streamsize>(a)) || !in.read(key.data(), static_cast<std::streamsize>(k)) ||
-        !in.read(bytes.data(), static_cast<std::streamsize>(v)))
-      break;
-    values[slot(application, key)] = bytes;
-  }
+  std::string content;
+  if (readUserFile(profileFile, content) != FileRead::Read) return;
+  ProfileValues read;
+  decodeProfileFile(content, read);
+  values = read;
 }
 
-bool writeFile() {
-  const std::string temporary = profileFile + ".new";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    for (const auto& [name, bytes] : values) {
-      const std::size_t split = name.find('\n');
-      const std::string application = name.substr(0, split), key = name.substr(split + 1);
-      out << application.size() << ' ' << key.size() << ' ' << bytes.size() << ' ' << application << key << bytes;
-    }
-    if (!out.flush()) return false;
-  }
-  return std::rename(temporary.c_str(), profileFile.c_str()) == 0;
-}
+bool writeFile() { return replaceFile(profileFile, encodeProfileFile(values)); }
 
 }  // namespace
+
+bool decodeProfileFile(const std::string& content, ProfileValues& read) {
+  std::size_t at = 0;
+  while (at < content.size()) {
+    std::size_t lengths[3] = {};
+    for (std::size_t& length : lengths)
+      if (!readLength(content, at, length)) return false;
+    std::string texts[3];
+    for (int i = 0; i < 3; ++i) {
+      if (lengths[i] > content.size() - at) return false;
+      texts[i] = content.substr(at, lengths[i]);
+      at += lengths[i];
+    }
+    read[slot(texts[0], texts[1])] = texts[2];
+  }
+  return true;
+}
+
+std::string encodeProfileFile(const ProfileValues& stored) {
+  std::string out;
+  for (const auto& [name, bytes] : stored) {
+    const std::size_t split = name.find('\n');
+    const std::string application = name.substr(0, split), key = name.substr(split + 1);
+    out += std::to_string(application.size()) + ' ' + std::to_string(key.size()) + ' ' + std::to_string(bytes.size()) +
+           ' ' + application + key + bytes;
+  }
+  return out;
+}
 
 bool readProfileData(const std::string& application, const std::string& key, std::string& bytes) {
   if (!profileFile.empty()) readFile();

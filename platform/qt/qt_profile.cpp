@@ -1,6 +1,7 @@
 // The user profile on QSettings: an INI file in the user's configuration folder
 // ($XDG_CONFIG_HOME/numora/numora.ini, or ~/.config/numora/numora.ini), or the file the driver
-// names. The values are the program's bytes, unchanged. QSettings writes through a temporary
+// names. The values are the program's bytes, unchanged; a value is read also from a file with
+// lines QSettings cannot parse. QSettings writes through a temporary
 // file that replaces the old one, so a failed write leaves the previous profile as it was.
 #include <QByteArray>
 #include <QDir>
@@ -39,7 +40,7 @@ QString keyOf(const std::string& application, const std::string& key) {
 
 bool readProfileData(const std::string& application, const std::string& key, std::string& bytes) {
   const std::unique_ptr<QSettings> profile = openProfile();
-  if (profile->status() != QSettings::NoError) return false;
+  if (profile->status() == QSettings::AccessError) return false;
   const QVariant value = profile->value(keyOf(application, key));
   if (!value.isValid()) return false;
   const QByteArray stored = value.toByteArray();
@@ -50,10 +51,12 @@ bool readProfileData(const std::string& application, const std::string& key, std
 bool writeProfileData(const std::string& application, const std::string& key, const std::string& bytes) {
   if (failWrites) return false;
   const std::unique_ptr<QSettings> profile = openProfile();
-  if (profile->status() != QSettings::NoError) return false;
+  if (profile->status() == QSettings::AccessError) return false;
   profile->setValue(keyOf(application, key), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
   profile->sync();
-  return profile->status() == QSettings::NoError;
+  // A line QSettings cannot parse (a "#" comment, a NUL, a lone "]") leaves a format error from
+  // the reading, also after the value has been written; only an access error is a failed write.
+  return profile->status() != QSettings::AccessError;
 }
 
 void driverSetProfileFile(const std::string& fileName) {

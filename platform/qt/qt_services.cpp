@@ -216,6 +216,9 @@ bool readClipboard(std::string& text) {
 
 MessageBoxAnswer messageBox(Window owner, const std::string& text, MessageBoxStyle style) {
   if (scriptedBoxes() || !application) return scriptedAnswer(text, style);
+  // Ok, or Yes: what a box answers when the program is being ended without a user
+  const MessageBoxAnswer fallback = style == MessageBoxStyle::YesNoWarning ? MessageBoxAnswer::Yes : MessageBoxAnswer::Ok;
+  if (terminationRequested()) return fallback;
   const Dialog* dialog = findDialog(owner);
   QWidget* parent = dialog ? dialog->frame.data() : nullptr;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -226,6 +229,7 @@ MessageBoxAnswer messageBox(Window owner, const std::string& text, MessageBoxSty
     buttons = QMessageBox::Yes | QMessageBox::No;
   }
   QMessageBox box(icon, QString(), fromCp850(text), buttons, parent);
+  box.setDefaultButton(fallback == MessageBoxAnswer::Yes ? QMessageBox::Yes : QMessageBox::Ok);
   const int answer = box.exec();
   if (style != MessageBoxStyle::YesNoWarning) return MessageBoxAnswer::Ok;
   return answer == QMessageBox::Yes ? MessageBoxAnswer::Yes : MessageBoxAnswer::No;

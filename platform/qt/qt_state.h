@@ -27,8 +27,10 @@ class QTimer;
 
 namespace qtbackend {
 
-// SIGTERM and SIGHUP end the program as its close does.
+// SIGTERM, SIGHUP and SIGINT end the program as its close does.
 void watchTermination();
+// True once such a signal came: a message box is then answered with its default unseen.
+bool terminationRequested();
 
 // An entry field with a margin is reported, and placed, by the rectangle around its margin.
 inline constexpr int kEntryMargin = 3;

@@ -1,9 +1,17 @@
-// A plain kill (SIGTERM) or a hang-up (SIGHUP), as a desktop sends them at logout, closes the
-// program as the user's close does: every open modal dialog, the newest first, gets the close a
-// user would give it, so the main window saves what it saves when the user closes it. A signal
-// handler may only write to a pipe; the event loop reads it.
-#include <QCoreApplication>
+// A plain kill (SIGTERM), a hang-up (SIGHUP), as a desktop sends them at logout, and Ctrl-C in
+// the terminal (SIGINT) close the program as the user's close does: every open message box gets
+// its default answer, every open modal dialog, the newest first, gets the close a user would give
+// it, so the main window saves what it saves when the user closes it. From then on a message box
+// is answered with its default without being shown, and a dialog that opens later (the main
+// window behind a box of the command line) is closed as soon as it runs. SIGQUIT keeps its
+// meaning: it ends the program with a core dump. A signal handler may only write to a pipe; the
+// event loop reads it.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <csignal>
 #include <fcntl.h>
@@ -17,15 +25,40 @@
 namespace {
 
 int signalPipe[2] = {-1, -1};
+bool terminating = false;
+constexpr int kRecheckMilliseconds = 20;  // how soon a dialog opened after the signal is closed
 
 void onTerminationSignal(int) {
   const char byte = 1;
   [[maybe_unused]] const ssize_t written = ::write(signalPipe[0], &byte, 1);
 }
 
+void answerOpenBoxes() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* box = qobject_cast<QMessageBox*>(widget);
+    if (!box || !box->isVisible()) continue;
+    QAbstractButton* answer = box->defaultButton();
+    if (!answer) answer = box->escapeButton();
+    if (answer)
+      answer->click();
+    else
+      box->reject();
+  }
+}
+
+void closeEverything() {
+  answerOpenBoxes();
+  std::vector<Window> open;
+  for (const auto& [window, dialog] : qtbackend::dialogs())
+    if (dialog.modal && dialog.life == qtbackend::Life::Open) open.push_back(window);
+  for (auto w = open.rbegin(); w != open.rend(); ++w) qtbackend::closeAsUser(*w);
+}
+
 }  // namespace
 
 namespace qtbackend {
+
+bool terminationRequested() { return terminating; }
 
 void watchTermination() {
   if (signalPipe[0] >= 0) return;
@@ -33,21 +66,22 @@ void watchTermination() {
   ::fcntl(signalPipe[0], F_SETFL, O_NONBLOCK);
   ::fcntl(signalPipe[1], F_SETFL, O_NONBLOCK);
   auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, QCoreApplication::instance());
-  QObject::connect(notifier, &QSocketNotifier::activated, [] {
+  auto* recheck = new QTimer(QCoreApplication::instance());
+  recheck->setInterval(kRecheckMilliseconds);
+  QObject::connect(recheck, &QTimer::timeout, closeEverything);
+  QObject::connect(notifier, &QSocketNotifier::activated, [recheck] {
     char byte;
     while (::read(signalPipe[1], &byte, 1) == 1) {
     }
-    std::vector<Window> open;
-    for (const auto& [window, dialog] : qtbackend::dialogs())
-      if (dialog.modal && dialog.life == qtbackend::Life::Open) open.push_back(window);
-    for (auto w = open.rbegin(); w != open.rend(); ++w) qtbackend::closeAsUser(*w);
+    terminating = true;
+    closeEverything();
+    recheck->start();
   });
   struct sigaction action {};
   action.sa_handler = onTerminationSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  sigaction(SIGTERM, &action, nullptr);
-  sigaction(SIGHUP, &action, nullptr);
+  for (int signal : {SIGTERM, SIGHUP, SIGINT}) sigaction(signal, &action, nullptr);
 }
 
 }  // namespace qtbackend

@@ -1,7 +1,8 @@
 // The real program, started as a user starts it, on the offscreen platform: how it ends.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,14 +17,29 @@
 #include <thread>
 #include <vector>
 
-extern char** environ;
-
 namespace {
+
+constexpr uid_t kPlainUser = 65534;  // nobody: permissions hold for this user, not for root
+
+void writeFile(const std::string& name, const std::string& content) { std::ofstream(name, std::ios::binary) << content; }
+
+mode_t modeOf(const std::string& name) {
+  struct stat st {};
+  return lstat(name.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+const char* const kHeader = "Ostrin last 20 formulas (History list). Do not change while Ostrin is running.\r\n";
 
 std::string fileContent(const std::string& name) {
   std::ifstream in(name, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
+
+// How the program is started beyond its arguments and environment.
+struct Start {
+  bool asPlainUser = false;  // as root: as nobody, the folder and its files given to nobody
+  rlim_t fileSizeLimit = RLIM_INFINITY;
+};
 
 class Program : public ::testing::Test {
  protected:
@@ -39,8 +55,9 @@ class Program : public ::testing::Test {
     std::filesystem::remove_all(folder, ignored);
   }
 
-  // Starts numora in the folder, with the folder as its configuration folder.
-  pid_t start(std::vector<std::string> arguments, const std::vector<std::string>& environment) {
+  // Starts numora in the folder, with the folder as its configuration folder and its home.
+  pid_t start(std::vector<std::string> arguments, const std::vector<std::string>& environment,
+              const Start& how = Start{}) {
     arguments.insert(arguments.begin(), NUMORA_BINARY);
     std::vector<char*> argv;
     for (std::string& a : arguments) argv.push_back(a.data());
@@ -48,17 +65,37 @@ class Program : public ::testing::Test {
     std::vector<std::string> env = environment;
     env.push_back("XDG_CONFIG_HOME=" + folder);
     env.push_back("HOME=" + folder);
+    for (const char* inherited : {"ASAN_OPTIONS", "UBSAN_OPTIONS"})
+      if (const char* value = std::getenv(inherited)) env.push_back(std::string(inherited) + "=" + value);
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int failed = posix_spawn(&pid, NUMORA_BINARY, &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    return failed ? -1 : pid;
+    const bool drop = how.asPlainUser && geteuid() == 0;
+    if (drop) {
+      chown(folder.c_str(), kPlainUser, kPlainUser);
+      for (const auto& entry : std::filesystem::directory_iterator(folder))
+        lchown(entry.path().c_str(), kPlainUser, kPlainUser);
+    }
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, 2);
+    const rlimit limit{how.fileSizeLimit, RLIM_INFINITY};
+    if (chdir(folder.c_str()) != 0 || setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
+    if (drop && (setgid(kPlainUser) != 0 || setuid(kPlainUser) != 0)) _exit(127);
+    execve(NUMORA_BINARY, argv.data(), envp.data());
+    _exit(127);
+  }
+
+  // Starts it offscreen and waits until it takes termination signals.
+  pid_t startOffscreen(std::vector<std::string> arguments, const Start& how = Start{}) {
+    const pid_t pid = start(std::move(arguments), {"QT_QPA_PLATFORM=offscreen"}, how);
+    if (pid > 0 && !catches(pid, SIGTERM)) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+      return -1;
+    }
+    return pid;
   }
 
   // Waits until the program catches the signal, at most a few seconds: from then on it is its own
@@ -77,9 +114,9 @@ class Program : public ::testing::Test {
     return false;
   }
 
-  // The exit status, or -1 when it did not end within a few seconds.
-  static int waitForEnd(pid_t pid) {
-    for (int i = 0; i < 200; ++i) {
+  // The exit status, -2 when a signal ended it, or -1 when it did not end within `seconds`.
+  static int waitForEnd(pid_t pid, int seconds = 10) {
+    for (int i = 0; i < seconds * 20; ++i) {
       int status = 0;
       if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -110,4 +147,107 @@ TEST_F(Program, WithoutADisplayItSaysSoAndEnds) {
   const pid_t pid = start({}, {});
   ASSERT_GT(pid, 0);
   EXPECT_EQ(waitForEnd(pid), 1);
+}
+
+// A folder where the history file should be (or where the command line names it) is no file: the
+// program starts with an empty list, ends normally and leaves the folder alone.
+TEST_F(Program, AFolderForAHistoryFileIsNoFile) {
+  for (const std::string name : {"HISTORY.TXT", "mine.txt"}) {
+    std::filesystem::create_directory(folder + "/" + name);
+    const pid_t pid = startOffscreen({name == "mine.txt" ? name : "autoclip"});
+    ASSERT_GT(pid, 0) << name;
+    kill(pid, SIGTERM);
+    EXPECT_EQ(waitForEnd(pid), 0) << name;
+    EXPECT_TRUE(std::filesystem::is_directory(folder + "/" + name)) << name;
+    std::filesystem::remove(folder + "/" + name);
+  }
+}
+
+// A link planted where a save once put its temporary file is not written through.
+TEST_F(Program, APlantedTemporaryLinkLeavesItsTargetAlone) {
+  writeFile(folder + "/victim", "the victim's own file\n");
+  std::filesystem::create_symlink(folder + "/victim", folder + "/HISTORY.TXT.new");
+  const pid_t pid = startOffscreen({});
+  ASSERT_GT(pid, 0);
+  kill(pid, SIGTERM);
+  EXPECT_EQ(waitForEnd(pid), 0);
+  EXPECT_EQ(fileContent(folder + "/victim"), "the victim's own file\n");
+  EXPECT_EQ(fileContent(folder + "/HISTORY.TXT"), kHeader);
+}
+
+// A history file the user cannot read, or may not write, is left as it is: mode and content.
+TEST_F(Program, AHistoryFileItCannotReadOrWriteIsUnchanged) {
+  const std::string history = folder + "/HISTORY.TXT";
+  const std::string kept = std::string(kHeader) + "[kept] 6*7\r\n";
+  for (mode_t mode : {0000, 0444}) {
+    writeFile(history, kept);
+    chmod(history.c_str(), mode);
+    const pid_t pid = startOffscreen({}, Start{.asPlainUser = true});
+    ASSERT_GT(pid, 0);
+    kill(pid, SIGTERM);
+    EXPECT_EQ(waitForEnd(pid), 0) << std::oct << mode;
+    EXPECT_EQ(modeOf(history), mode);
+    EXPECT_EQ(fileContent(history), kept) << std::oct << mode;  // read as root here
+  }
+}
+
+// A kill while a message box is open (a bad argument's, before the main window) answers the box
+// and ends the program as its close does.
+TEST_F(Program, AKillWhileABoxIsOpenEndsIt) {
+  for (int signal : {SIGTERM, SIGHUP}) {
+    std::filesystem::remove(folder + "/HISTORY.TXT");
+    const pid_t pid = startOffscreen({"bogus", "also-bogus"});
+    ASSERT_GT(pid, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the box is up
+    kill(pid, signal);
+    EXPECT_EQ(waitForEnd(pid, 2), 0) << signal;
+    EXPECT_EQ(fileContent(folder + "/HISTORY.TXT"), kHeader) << signal;
+  }
+}
+
+// Ctrl-C in the terminal ends it as a kill does, saving what its close saves.
+TEST_F(Program, CtrlCEndsItAsItsCloseDoes) {
+  const pid_t pid = startOffscreen({});
+  ASSERT_GT(pid, 0);
+  ASSERT_TRUE(catches(pid, SIGINT));
+  kill(pid, SIGINT);
+  EXPECT_EQ(waitForEnd(pid), 0);
+  EXPECT_EQ(fileContent(folder + "/HISTORY.TXT"), kHeader);
+}
+
+// The crash guard (for a bad memory access as for an abort) keeps its report before it asks; a
+// kill then answers its question, and the program ends as the crash guard ends it.
+TEST_F(Program, TheCrashGuardKeepsItsReportBeforeItAsks) {
+  const std::string report = folder + "/.local/state/numora/crash-report.txt";
+  for (int fault : {SIGSEGV, SIGABRT}) {
+    std::filesystem::remove(report);
+    const pid_t pid = startOffscreen({});
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(catches(pid, fault));
+    kill(pid, fault);
+    for (int i = 0; i < 100 && !std::filesystem::exists(report); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // the formula it holds depends on how far the start had come
+    const std::string kept = fileContent(report);
+    EXPECT_NE(kept.find("\r\nNumora 4.10 OS/2"), std::string::npos) << fault;
+    kill(pid, SIGTERM);
+    EXPECT_EQ(waitForEnd(pid, 2), 1) << fault;
+    EXPECT_FALSE(std::filesystem::exists(folder + "/HISTORY.TXT")) << fault;  // a crash saves nothing
+  }
+}
+
+// A file-size limit that the save runs into fails the save, which leaves the old file whole and
+// nothing beside it; the program ends normally.
+TEST_F(Program, AFileSizeLimitFailsTheSaveAndKeepsTheOldFile) {
+  std::string kept = kHeader;
+  for (int i = 0; i < 20; ++i) kept += "[n" + std::to_string(i) + "] " + std::string(100, '1') + "\r\n";
+  writeFile(folder + "/HISTORY.TXT", kept);
+  const pid_t pid = startOffscreen({}, Start{.fileSizeLimit = 1024});
+  ASSERT_GT(pid, 0);
+  kill(pid, SIGTERM);
+  EXPECT_EQ(waitForEnd(pid), 0);
+  EXPECT_EQ(fileContent(folder + "/HISTORY.TXT"), kept);
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++files;
+  EXPECT_EQ(files, 2u);  // the history file and the configuration folder
 }

@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -104,22 +108,127 @@ TEST_F(Scenario, DamagedHistoryFilesLoadWithoutHarm) {
     driverType(w, FormulaField, "[cr]");
     EXPECT_EQ(text(w, FormulaField), "[cr] 5");
     driverClick(w, HistoryFormulasButton);
-    EXPECT_GE(listItemCount(w, HistoryList), 21);  // 10,000 digits come back as pieces of 498
-    EXPECT_EQ(listItemText(w, HistoryList, 0).size(), 498u);
+    EXPECT_GE(listItemCount(w, HistoryList), 3);  // 10,000 digits come back as pieces of 7,499
+    EXPECT_EQ(listItemText(w, HistoryList, 0).size(), 7499u);
+    EXPECT_EQ(listItemText(w, HistoryList, 1).size(), 10000u - 7499u);
   });
   const std::string saved = fileContent("HISTORY.TXT");
   EXPECT_EQ(saved.rfind(kHeader, 0), 0u);
   EXPECT_NE(saved.find("[cr] 5\r\n[last] 6\r\n"), std::string::npos);
 }
 
-TEST_F(Scenario, AFailedHistorySaveKeepsTheOldFile) {
+// A link planted where a save once put its temporary file, by another user of a shared folder,
+// is not written through: the file it points to stays as it was.
+TEST_F(Scenario, APlantedTemporaryLinkIsNotWrittenThrough) {
+  writeFile("victim", "the victim's own file\n");
   writeFile("HISTORY.TXT", std::string(kHeader) + "[keep] 1\r\n");
-  std::filesystem::create_directory("HISTORY.TXT.new");  // the temporary file cannot be made
+  std::filesystem::create_symlink("victim", "HISTORY.TXT.new");
   run({}, [](Window w) {
     driverType(w, FormulaField, "2+2");
     driverClick(w, 166);
   });
-  EXPECT_EQ(fileContent("HISTORY.TXT"), std::string(kHeader) + "[keep] 1\r\n");
+  EXPECT_EQ(fileContent("victim"), "the victim's own file\n");
+  EXPECT_EQ(fileContent("HISTORY.TXT"), std::string(kHeader) + "[keep] 1\r\n2+2\r\n");
+}
+
+// What is there but is no readable file (a folder, a FIFO, a device) starts an empty list, and it
+// is left as it was at the end.
+TEST_F(Scenario, AHistoryFileThatCannotBeReadIsKept) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    std::vector<std::string> arguments;
+    std::string name;
+    fs::file_type type;
+  };
+  const Case cases[] = {
+      {"folder", {}, "HISTORY.TXT", fs::file_type::directory},
+      {"named folder", {"mine.txt"}, "mine.txt", fs::file_type::directory},
+      {"FIFO", {}, "HISTORY.TXT", fs::file_type::fifo},
+      {"device", {}, "HISTORY.TXT", fs::file_type::symlink},
+  };
+  for (const Case& c : cases) {
+    if (c.type == fs::file_type::directory) fs::create_directory(c.name);
+    if (c.type == fs::file_type::fifo) {
+      ASSERT_EQ(mkfifo(c.name.c_str(), 0600), 0);
+    }
+    if (c.type == fs::file_type::symlink) fs::create_symlink("/dev/zero", c.name);
+    EXPECT_EQ(run(c.arguments,
+                  [](Window w) {
+                    driverType(w, FormulaField, "2+2");
+                    driverClick(w, 166);
+                    driverClick(w, HistoryFormulasButton);
+                    EXPECT_EQ(listItemCount(w, HistoryList), 1);
+                  }),
+              0)
+        << c.what;
+    EXPECT_EQ(fs::symlink_status(c.name).type(), c.type) << c.what;
+    EXPECT_FALSE(fs::exists("HISTORY.TXT") && c.name != "HISTORY.TXT") << c.what;
+    fs::remove(c.name);
+  }
+}
+
+// The user's own link is read and saved through to its target; the saved file keeps its mode.
+TEST_F(Scenario, TheUsersOwnLinkIsSavedThrough) {
+  std::filesystem::create_directory("kept");
+  writeFile("kept/history.txt", std::string(kHeader) + "[mine] 6*7\r\n");
+  chmod("kept/history.txt", 0600);
+  std::filesystem::create_symlink("kept/history.txt", "HISTORY.TXT");
+  run({}, [](Window w) {
+    driverType(w, FormulaField, "2+2");
+    driverClick(w, 166);
+  });
+  EXPECT_TRUE(std::filesystem::is_symlink("HISTORY.TXT"));
+  EXPECT_EQ(fileContent("kept/history.txt"), std::string(kHeader) + "[mine] 6*7\r\n2+2\r\n");
+  struct stat st {};
+  ASSERT_EQ(stat("kept/history.txt", &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+// A HISTORY.TXT link planted by another user in a shared folder is not read: a private file of the
+// user it points to does not end up in a history file others can read.
+TEST_F(Scenario, AnotherUsersHistoryLinkIsNotRead) {
+  if (geteuid() != 0) GTEST_SKIP() << "planting another user's link needs root";
+  writeFile("private", "header\r\n[secret] 1234\r\n");
+  chmod("private", 0600);
+  std::filesystem::create_symlink(folder + "/private", "HISTORY.TXT");
+  ASSERT_EQ(lchown("HISTORY.TXT", 65534, 65534), 0);
+  run({}, [](Window w) {
+    driverType(w, FormulaField, "[secret]");
+    EXPECT_EQ(text(w, FormulaField), "[secret]");
+    driverClick(w, 166);
+  });
+  EXPECT_EQ(fileContent("private"), "header\r\n[secret] 1234\r\n");
+  EXPECT_TRUE(std::filesystem::is_symlink("HISTORY.TXT"));
+}
+
+// A named formula is one line of the file, and one entry again after a restart, up to the
+// formula field's room.
+TEST_F(Scenario, ALongNamedFormulaSurvivesARestartWhole) {
+  std::string formula = "[long] 1";
+  while (formula.size() < 2000) formula += "+1";
+  run({}, [&formula](Window w) {
+    driverType(w, FormulaField, formula);
+    driverClick(w, 166);
+  });
+  run({}, [&formula](Window w) {
+    driverType(w, FormulaField, "[long]");
+    EXPECT_EQ(text(w, FormulaField), formula);
+    driverClick(w, HistoryFormulasButton);
+    EXPECT_EQ(listItemCount(w, HistoryList), 0);
+  });
+}
+
+// A save cut short by a kill left its temporary file behind; the next start removes it.
+TEST_F(Scenario, LeftoversOfAKilledSaveAreRemoved) {
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  waitpid(ended, nullptr, 0);
+  const std::string leftover = ".HISTORY.TXT." + std::to_string(ended) + "-00112233445566ff";
+  writeFile(leftover, std::string(kHeader) + "half a sa");
+  run({}, [](Window) {});
+  EXPECT_FALSE(std::filesystem::exists(leftover));
+  EXPECT_EQ(fileContent("HISTORY.TXT"), kHeader);
 }
 
 TEST_F(Scenario, SettingsSurviveARestart) {
@@ -182,6 +291,30 @@ TEST_F(Scenario, BadProfileRecordsGiveTheStartValues) {
       EXPECT_EQ(listSelection(w, OutputFormatList), NormalDot);
       EXPECT_FALSE(isChecked(w, AutoclipBox));
     });
+  }
+}
+
+// A profile with lines its reader does not know (a comment, a NUL, a lone "]", a crafted length)
+// is read without harm and written without a false alarm.
+TEST_F(Scenario, DamagedProfilesAreReadWithoutHarm) {
+  const std::string damaged[] = {
+      "[Other]\na=1\n# a note\n",
+      std::string("[Ostrin_3]\nx=\0y\n", 16),
+      "]\n[Ostrin_3]\n",
+      "99999999999 8 57 Ostrin_3settings",
+      "3 8 18446744073709551615 ",
+  };
+  for (const std::string& content : damaged) {
+    writeFile(folder + "/profile", content);
+    driverSetProfileFile(folder + "/profile");
+    driverReset();
+    EXPECT_EQ(run({}, [](Window w) { EXPECT_EQ(spinValue(w, PrecisionSpin), 4); }), 0);
+    for (const RecordedMessageBox& box : driverMessageBoxes()) {
+      EXPECT_NE(box.text, "failed writing ini file") << content;
+    }
+    std::string bytes;
+    EXPECT_TRUE(readProfileData("Ostrin_3", "settings", bytes)) << content;
+    EXPECT_EQ(bytes.size(), kSettingsSize) << content;
   }
 }
 

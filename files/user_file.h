@@ -1,0 +1,42 @@
+// The user's own files (the history, the test profile, the crash report), read and written so
+// that neither an accident (a full disk, a kill in the middle of a save, two instances at once)
+// nor another user's trick (a link planted in a shared folder, a FIFO, a device) loses, mixes or
+// exposes what they hold.
+//
+// A name is followed through symbolic links only while each link belongs to the user, as the
+// kernel's protected-symlinks rule does for sticky folders: such a link is read and saved through
+// to its target and stays a link. A link of someone else, a folder, a FIFO or a device is neither
+// read nor replaced.
+#pragma once
+
+#include <string>
+
+enum class FileFound {
+  Missing,  // nothing there yet: a new file may be made at the target
+  Regular,  // a regular file at the target
+  Refused,  // something that is not read nor replaced
+};
+
+// Where `path` leads; `target` is the name at the end of the user's own links.
+[[nodiscard]] FileFound findUserFile(const std::string& path, std::string& target);
+
+// Reads the whole file. Missing: there is none; Refused: it is there but could not be read, or is
+// no regular file of the user's. `bytes` is only changed on Read.
+enum class FileRead { Read, Missing, Refused };
+[[nodiscard]] FileRead readUserFile(const std::string& path, std::string& bytes);
+
+// The steps of a save, to make one of them fail in a test.
+enum class SaveStep { None, Create, Write, Flush, Rename };
+
+// Writes `bytes` as the whole new content of `path`: into a temporary file made exclusively, never
+// through a link, under a name no one can predict, in the same folder; flushed to the disk, given
+// the old file's permissions (a new one gets the user's umask), then renamed over the old file.
+// False, with the old file left whole, when any step fails, and when the old file could not be
+// both read and written by the user (a file that cannot be written is not written; one that
+// could not be read is not replaced by one that lacks what it held).
+[[nodiscard]] bool replaceFile(const std::string& path, const std::string& bytes,
+                               SaveStep failAt = SaveStep::None);
+
+// Removes the temporary files that a save of `path` left behind when its process was killed or
+// hit a file-size limit: only the user's own, and only those of processes that have ended.
+void removeLeftovers(const std::string& path);
