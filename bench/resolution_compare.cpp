@@ -2,7 +2,8 @@
 // on random formulas: each formula in every engine mode (integer width 0, 1, 2 or 4, signed or
 // unsigned, English or German, degrees or radians), its value formatted in one of the sixteen
 // output formats in turn. Return, text, message, warnings and the shown result must be the same
-// byte for byte.
+// byte for byte. Formulas with the unknown X are also evaluated the solver's way, prepared once
+// for many values of X, against the evaluation of the whole text for each value.
 //
 //   numora_resolution_compare [COUNT [SEED]]     default 100000 formulas, seed 1
 //
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "bench/reference_resolution.h"
 #include "engine/engine_state.h"
@@ -68,6 +70,7 @@ const char* const kNumbers[] = {
     "2e3",   "1e-3",   "1.5e+2", "1e4000", "9e307", "#hff", "$1A",   "#o17",    "#b101", "#aA",
     "#a+",   "50%",    "1'30",  "1h30'", "12\"", "1h30'36\"", "65536", "2147483648", "1.000.000,5",
     "4294967295", "0.1", "3.14", "#hFFFFFFFF", "#b11111111", "1e-4950", "123456789012",
+    "X", "X", "X",  // the unknown of a solve (see preparedDifferences)
 };
 const char* const kOperators[] = {"+", "-", "*", "/", "^", "'", "~", "&", "|", "\\", "<", ">", "**", "\xFA"};
 const char* const kFunctions[] = {"sin", "cos", "tan", "asin", "acos", "atan", "log", "ln",
@@ -150,6 +153,64 @@ std::string printable(const std::string& text) {
   return out;
 }
 
+// Values of the unknown as the solver writes them ("%0.20Le").
+const char* const kProbeValues[] = {
+    "0.00000000000000000000e+00", "1.50000000000000000000e+00", "-2.50000000000000000000e-07",
+    "1.00000000000000000000e+10", "-1.00000000000000000000e+40", "3.70000000000000000000e-300",
+};
+
+// The solver's way: the formula with every X as the bracketed value of an unknown, prepared once
+// and evaluated for several values, against the evaluation of each whole text. Returns the
+// number of differences; counts the formulas that could be prepared.
+long preparedDifferences(const std::string& formula, const Mode& mode, std::mt19937& rng, long& prepared) {
+  std::string text;
+  std::vector<std::size_t> places;
+  for (char c : formula) {
+    if (c != 'X') {
+      text += c;
+      continue;
+    }
+    text += '(';
+    places.push_back(text.size());
+    text += "0)";
+  }
+  if (places.empty()) return 0;
+  resetEngine();
+  resetPresent();
+  engine.intFormat.width = mode.width;
+  engine.intFormat.isSigned = mode.isSigned;
+  engine.language = mode.language;
+  engine.angleMode = mode.angle;
+  PreparedFormula prepared1;
+  if (!prepareFormula(text, places, prepared1)) return 0;
+  ++prepared;
+  long differences = 0;
+  for (int probe = 0; probe < 2; ++probe) {
+    const std::string value = kProbeValues[roll(rng, static_cast<int>(std::size(kProbeValues)))];
+    std::string whole;
+    std::size_t from = 0;
+    for (std::size_t place : places) {
+      whole.append(text, from, place - from);
+      whole += value;
+      from = place + 1;
+    }
+    whole.append(text, from, std::string::npos);
+    std::string expected = whole;
+    const int expectedReturn = evaluateFormula(expected, 1);
+    const std::string expectedMessage = engine.errorText;
+    std::string got = "untouched";
+    const int gotReturn = evaluatePrepared(prepared1, value, got);
+    if (gotReturn != expectedReturn || got != expected || engine.errorText != expectedMessage) {
+      if (++differences <= 3)
+        std::printf("PREPARED DIFFERENCE in '%s' (width %d signed %d angle %d): whole %d '%s' '%s', prepared %d '%s' '%s'\n",
+                    printable(whole).c_str(), mode.width, mode.isSigned, mode.angle, expectedReturn,
+                    printable(expected).c_str(), printable(expectedMessage).c_str(), gotReturn,
+                    printable(got).c_str(), printable(engine.errorText).c_str());
+    }
+  }
+  return differences;
+}
+
 void report(const std::string& formula, const Mode& m, const Outcome& a, const Outcome& b) {
   std::printf("DIFFERENCE in '%s' (width %d signed %d language %d angle %d format %d precision %d)\n",
               printable(formula).c_str(), m.width, m.isSigned, m.language, m.angle, m.format, m.precision);
@@ -167,6 +228,7 @@ int main(int argc, char** argv) {
   std::mt19937 rng(seed);
   constexpr int kWidths[] = {0, 1, 2, 4};
   long evaluations = 0, differences = 0, succeeded = 0, formatted[kOutputFormatCount] = {};
+  long preparedDiffs = 0, preparedCount = 0;
   for (long n = 0; n < count; ++n) {
     const std::string formula = randomFormula(rng);
     int turn = static_cast<int>(n % kOutputFormatCount);
@@ -185,6 +247,7 @@ int main(int argc, char** argv) {
             if (!(previous == now)) {
               if (++differences <= 20) report(formula, mode, previous, now);
             }
+            preparedDiffs += preparedDifferences(formula, mode, rng, preparedCount);
           }
   }
   long fewest = formatted[0], most = formatted[0];
@@ -195,5 +258,7 @@ int main(int argc, char** argv) {
   std::printf("%ld formulas, %ld evaluations in 32 engine modes (%ld succeeded), each of the %d output formats "
               "%ld to %ld times: %ld differences\n",
               count, evaluations, succeeded, kOutputFormatCount, fewest, most, differences);
-  return differences == 0 ? 0 : 1;
+  std::printf("%ld formulas with an unknown prepared once and evaluated for two values each: %ld differences\n",
+              preparedCount, preparedDiffs);
+  return differences == 0 && preparedDiffs == 0 ? 0 : 1;
 }
