@@ -174,7 +174,6 @@ long preparedDifferences(const std::string& formula, const Mode& mode, std::mt19
     places.push_back(text.size());
     text += "0)";
   }
-  if (places.empty()) return 0;
   resetEngine();
   resetPresent();
   engine.intFormat.width = mode.width;

@@ -339,6 +339,14 @@ int evaluateFormula(std::string& text, int topLevel) {
 
 int prepareFormula(const std::string& text, const std::vector<std::size_t>& probes, PreparedFormula& prepared) {
   prepared = PreparedFormula{};
+  if (probes.empty()) {
+    prepared.constant = true;
+    prepared.constantText = text;
+    prepared.constantReturn = evaluateFormula(prepared.constantText, 1);
+    prepared.constantMessage = engine.errorText;
+    engine.errorText.clear();
+    return 1;
+  }
   prepared.text = text;
   prepared.probes = probes;
   engine.errorText.clear();
@@ -364,6 +372,11 @@ int prepareFormula(const std::string& text, const std::vector<std::size_t>& prob
 }
 
 int evaluatePrepared(const PreparedFormula& prepared, const std::string& value, std::string& text) {
+  if (prepared.constant) {
+    text = prepared.constantText;
+    engine.errorText = prepared.constantMessage;
+    return prepared.constantReturn;
+  }
   engine.errorText.clear();
   engine.values.clear();
   const auto failed = [&] {

@@ -20,6 +20,9 @@ struct PreparedFormula {
   std::string failure;              // the message every evaluation ends with, if any
   std::string working;              // the working copy, the pairs without the unknown resolved
   bool holdsOperator = false;       // the working copy holds an operator besides the value
+  bool constant = false;            // no value goes in: the outcome below is every evaluation's
+  int constantReturn = 0;
+  std::string constantText, constantMessage;
 };
 
 // The working copy's stand-in for the unknown's value.

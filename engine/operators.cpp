@@ -276,11 +276,29 @@ int reduceOperators(std::string& text) {
   // two operators (or an end), and a step only joins the operands on either side of its
   // operator. The classes are applied tightest first, each from its own end, as one operator
   // at a time would be found by searching the text; nothing is searched or shifted again.
-  std::vector<std::size_t> at;
-  for (std::size_t i = 0; i < text.size(); ++i)
+  std::size_t first = std::string::npos, second = std::string::npos;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!isOperator(text, i)) continue;
+    if (first != std::string::npos) {
+      second = i;
+      break;
+    }
+    first = i;
+  }
+  if (first == std::string::npos) return 1;
+  if (second == std::string::npos) {
+    // the most common content of a bracket pair: one step, no bookkeeping
+    std::string a = operandText(text, 0, first);
+    std::string b = operandText(text, first + 1, text.size());
+    std::string mark;
+    if (!applyOperator(text[first], a, b, mark)) return 0;
+    text.swap(mark);
+    return 1;
+  }
+  std::vector<std::size_t> at{first};
+  for (std::size_t i = second; i < text.size(); ++i)
     if (isOperator(text, i)) at.push_back(i);
   const std::size_t n = at.size();
-  if (n == 0) return 1;
   // Operand j lies in front of operator j; operand n behind the last one. A computed operand
   // holds its value mark; the others are still the text between their operators.
   struct Operand {
