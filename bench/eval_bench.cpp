@@ -2,6 +2,8 @@
 // formulas, a formula near the field's size, and the slowest fraction search.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "engine/engine_state.h"
@@ -84,5 +86,72 @@ void BM_FractionNotFound(benchmark::State& state) {
   timeDisplay(state, "Pi");
 }
 BENCHMARK(BM_FractionNotFound)->Unit(benchmark::kMicrosecond);
+
+// Long formulas: n terms of one kind, as a text of about 1 KB, 64 KB or 1 MB.
+std::string repeated(const std::string& term, std::size_t bytes, long& terms) {
+  std::string formula;
+  terms = 0;
+  while (formula.size() + term.size() + 1 <= bytes) {
+    if (terms++ > 0) formula += '+';
+    formula += term;
+  }
+  return formula;
+}
+
+void BM_LongFormula(benchmark::State& state, const char* term) {
+  startSettings();
+  long terms = 0;
+  const std::string formula = repeated(term, static_cast<std::size_t>(state.range(0)), terms);
+  // sin(1) is 0.0175 (degrees); its sum is checked by the value of one term times their number
+  present.precision = 0;
+  const double each = std::string(term) == "sin(1)" ? 0.017452406437283512 : 1.0;
+  const std::string shown = std::to_string(static_cast<long long>(each * static_cast<double>(terms) + 0.5));
+  if (!showsExpected(state, formula, shown)) return;
+  timeDisplay(state, formula);
+  state.SetLabel(std::to_string(formula.size()) + " characters, " + std::to_string(terms) + " terms");
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(formula.size()));
+}
+BENCHMARK_CAPTURE(BM_LongFormula, bracketedOnes, "(1)")->RangeMultiplier(8)->Range(1 << 10, 1 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LongFormula, ones, "1")->RangeMultiplier(8)->Range(1 << 10, 1 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LongFormula, sines, "sin(1)")->RangeMultiplier(8)->Range(1 << 10, 1 << 20)->Unit(benchmark::kMillisecond);
+
+// n brackets around one number.
+void BM_NestedBrackets(benchmark::State& state) {
+  startSettings();
+  const auto depth = static_cast<std::size_t>(state.range(0));
+  const std::string formula = std::string(depth, '(') + "1" + std::string(depth, ')');
+  if (!showsExpected(state, formula, "1.0000")) return;
+  timeDisplay(state, formula);
+}
+BENCHMARK(BM_NestedBrackets)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The slowest fraction search as numora-eval runs it: the program itself (the one built beside
+// this benchmark) with 100 lines of Pi on standard input, in fraction a b/c at precision 16.
+void BM_FractionInNumoraEval(benchmark::State& state) {
+  constexpr int kLines = 100;
+  const std::string command = "for i in $(seq " + std::to_string(kLines) + "); do echo Pi; done | '" NUMORA_EVAL
+                              "' --format 'fraction a b/c' --precision 16";
+  for (auto _ : state) {
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) {
+      state.SkipWithError("popen failed");
+      return;
+    }
+    std::string out;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+    pclose(pipe);
+    std::string expected;
+    for (int i = 0; i < kLines; ++i) expected += "error: correct fraction not found\n";
+    if (out != expected) {
+      state.SkipWithError(("numora-eval printed '" + out.substr(0, 60) + "'").c_str());
+      return;
+    }
+  }
+  state.counters["search"] = benchmark::Counter(kLines, benchmark::Counter::kIsIterationInvariantRate |
+                                                            benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FractionInNumoraEval)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 
 struct Windows {
   std::string target, message, solution;
-  long fieldReads = 0;  // each probe of the slow case reads the Y field once
+  std::string y = "0";  // the Y field
 };
 
 Windows windows;
@@ -35,10 +35,7 @@ void start(const std::string& formula, const std::string& target) {
   windows = Windows{};
   windows.target = target;
   solver.formulaFieldText = formula;
-  variables.seam.readField = [](int id, void*) {
-    ++windows.fieldReads;
-    return std::string(id == FieldY ? "0" : "");
-  };
+  variables.seam.readField = [](int id, void*) { return id == FieldY ? windows.y : std::string(); };
 }
 
 void solveOnce(const RegressionSeam& s) {
@@ -69,10 +66,38 @@ void BM_SolveSlowest(benchmark::State& state) {
     state.SkipWithError(("the slow case gave '" + windows.solution + windows.message + "'").c_str());
     return;
   }
-  const long probes = windows.fieldReads - 1;  // the checks read Y once too
   for (auto _ : state) solveOnce(s);
-  state.counters["probes"] = static_cast<double>(probes);
 }
 BENCHMARK(BM_SolveSlowest)->Unit(benchmark::kMillisecond);
+
+// A formula text of `size` characters: terms of 3 - 2 sin(30), which is 2 in degrees.
+std::string longTerms(std::size_t size) {
+  std::string text;
+  while (text.size() + 16 + 9 <= size) text += "1.5*2-sin(30)*2+";
+  text += "(1.5*2)/3";
+  while (text.size() < size) text.insert(0, "0");
+  return text;
+}
+
+// The same search at the fields' limits: a Y field of 3,000 characters used 39 times in the main
+// formula beside its unknown (40 substitutions, the most that a solve allows), and a target of
+// 3,000 characters, so that every probe would substitute and evaluate some 120,000 characters.
+void BM_SolveFieldLimits(benchmark::State& state) {
+  std::string formula = "int(X)+2";
+  for (int i = 0; i < 39; ++i) formula += "+Y*0";
+  std::string target = "2.5+(" + longTerms(3000 - 8) + ")*0";
+  start(formula, target);
+  windows.y = longTerms(3000);
+  const RegressionSeam s = seam();
+  solveOnce(s);
+  if (windows.message != "enter a first try in the X field") {
+    state.SkipWithError(("the slow case gave '" + windows.solution + windows.message + "'").c_str());
+    return;
+  }
+  for (auto _ : state) solveOnce(s);
+  state.SetLabel(std::to_string(windows.y.size()) + "-character Y 39 times, " + std::to_string(target.size()) +
+                 "-character target");
+}
+BENCHMARK(BM_SolveFieldLimits)->Unit(benchmark::kMillisecond);
 
 }  // namespace

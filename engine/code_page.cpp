@@ -34,6 +34,8 @@ constexpr std::uint16_t kControlGlyphs[31] = {
     0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC,
 };
 constexpr std::uint16_t kDeleteGlyph = 0x2302;
+// A PC display shows 0 as a blank, which would hide it; the symbol for null shows it.
+constexpr std::uint16_t kNullGlyph = 0x2400;
 
 void appendUtf8(std::string& out, std::uint32_t cp) {
   if (cp < 0x80) {
@@ -81,6 +83,7 @@ std::uint32_t cp850ToUnicode(unsigned char byte, bool showControls) {
   if (byte >= 0x80) return kUpper[byte - 0x80];
   if (showControls && byte >= 0x01 && byte <= 0x1F) return kControlGlyphs[byte - 1];
   if (showControls && byte == 0x7F) return kDeleteGlyph;
+  if (showControls && byte == 0) return kNullGlyph;
   return byte;
 }
 
@@ -91,6 +94,7 @@ int unicodeToCp850(std::uint32_t codePoint) {
   for (int i = 0; i < 31; ++i)
     if (kControlGlyphs[i] == codePoint) return 1 + i;
   if (codePoint == kDeleteGlyph) return 0x7F;
+  if (codePoint == kNullGlyph) return 0;
   return -1;
 }
 

@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <string>
 
-// The Unicode character of a byte; with showControls the control codes become visible glyphs.
+// The Unicode character of a byte; with showControls the control codes (0 as U+2400) become
+// visible glyphs.
 std::uint32_t cp850ToUnicode(unsigned char byte, bool showControls = false);
 
 // The byte of a Unicode character, or -1 when code page 850 has none.

@@ -4,6 +4,7 @@
 #include "engine/formula.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "engine/engine_state.h"
 #include "engine/functions.h"
@@ -29,8 +30,12 @@ bool isCopiedAsciiMarker(const std::string& w, std::size_t literal) {
   return n >= 2 && w[n - 1] == 'a' && w[n - 2] == '#' && literal != n - 2;
 }
 
-// Builds the working copy. Returns 0 with the message on failure.
-int firstPass(const std::string& formula, std::string& w) {
+// Builds the working copy. Returns 0 with the message on failure. `probes` (ascending) are the
+// places of the formula that stand for an unknown's value: each becomes one kProbeMark, read
+// like a digit. A place that would be the character of a #a code clears `preparable`.
+int firstPass(const std::string& formula, std::string& w, const std::vector<std::size_t>* probes,
+              bool& preparable) {
+  std::size_t nextProbe = 0;
   w.clear();
   w.reserve(formula.size() + 16);
   std::string name;
@@ -40,8 +45,21 @@ int firstPass(const std::string& formula, std::string& w) {
   bool prefix = false;                         // a $ or # stands in the operand at w's end
   for (std::size_t i = 0; i < formula.size(); ++i) {
     char c = formula[i];
+    const bool probe = probes && nextProbe < probes->size() && (*probes)[nextProbe] == i;
+    if (probe) ++nextProbe;
     if (comment) {
       comment = c != ']';
+      continue;
+    }
+    if (probe) {
+      if (codeCharacter) {
+        preparable = false;
+        return 0;
+      }
+      w += kProbeMark;
+      if (resolveName(w, name, false)) return 0;
+      name.clear();
+      prefix = prefixInOperandAfter(w, w.size() - 1, prefix);
       continue;
     }
     if (codeCharacter) {
@@ -150,25 +168,6 @@ int checkFormula(const std::string& w) {
   return 1;
 }
 
-// The innermost bracket pair: the first closing bracket whose last bracket before it opens.
-bool findInnermostPair(const std::string& w, std::size_t& open, std::size_t& close, bool& sawOpen) {
-  sawOpen = false;
-  bool lastWasOpen = false;
-  for (std::size_t i = 0; i < w.size(); ++i) {
-    if (w[i] == '(') {
-      open = i;
-      sawOpen = lastWasOpen = true;
-    } else if (w[i] == ')') {
-      if (lastWasOpen) {
-        close = i;
-        return true;
-      }
-      lastWasOpen = false;
-    }
-  }
-  return false;
-}
-
 void negateValueText(std::string& value) {
   if (isValueMark(value))
     value = valueMark(-markedValue(value));
@@ -178,12 +177,14 @@ void negateValueText(std::string& value) {
     value.insert(0, 1, 'm');
 }
 
-// Replaces the pair at open..close, with the stretch in front of it, by the content's value. The
-// stretch is a function name, sign marks, or sign marks and a function name.
-int resolvePair(std::string& w, std::size_t open, std::size_t close) {
-  std::string content = w.substr(open + 1, close - open - 1);
+// Replaces the pair that opens at `open`, the last character of `w` (its closing bracket is not
+// copied yet), with the stretch in front of it, by the content's value; `start` is where the
+// value begins. The stretch is a function name, sign marks, or sign marks and a function name.
+// On failure w is unchanged.
+int resolvePair(std::string& w, std::size_t open, std::size_t& start) {
+  std::string content = w.substr(open + 1);
   if (!evaluateFormula(content, 0)) return 0;
-  std::size_t start = open;
+  start = open;
   while (start > 0 && !isOperatorOrBracket(w, start - 1)) --start;
   std::size_t signs = 0;
   while (start + signs < open && w[start + signs] == 'm') ++signs;
@@ -193,8 +194,112 @@ int resolvePair(std::string& w, std::size_t open, std::size_t close) {
     if (!applyFunction(name, content)) return 0;
   }
   if (signs % 2 == 1) negateValueText(content);
-  w.replace(start, close + 1 - start, content);
+  w.resize(start);
+  w += content;
   return 1;
+}
+
+// The bracket pairs innermost first, in the order of their closing brackets, then the operator
+// chain of what is left. The text is written once from left to right: an opening bracket's
+// place is kept on a stack, and a closing bracket finds its pair there and replaces it at the
+// end of what is written so far. A text that still holds an opening bracket when every pair is
+// resolved had a closing bracket before its opening one.
+int resolveBrackets(std::string& w) {
+  std::string out;
+  out.reserve(w.size());
+  std::vector<std::size_t> opens;
+  for (const char c : w) {
+    if (c == ')' && !opens.empty()) {
+      const std::size_t open = opens.back();
+      opens.pop_back();
+      std::size_t start = 0;
+      if (!resolvePair(out, open, start)) return 0;
+      continue;
+    }
+    if (c == '(') opens.push_back(out.size());
+    out += c;
+  }
+  if (!opens.empty()) return fail("brackets error", "Klammerfehler");
+  if (!reduceOperators(out)) return 0;
+  w.swap(out);
+  return 1;
+}
+
+// The same for a formula whose unknown is still open (kProbeMark): pairs that hold no unknown
+// are resolved and their values printed; those that hold one stay as they are, and so does
+// everything from the first pair that fails, which is left to each evaluation to meet in turn.
+void resolveKnownBrackets(std::string& w) {
+  std::string out;
+  out.reserve(w.size());
+  struct Open {
+    std::size_t place;
+    bool holdsUnknown;
+  };
+  std::vector<Open> opens;
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    const char c = w[i];
+    if (c == kProbeMark && !opens.empty()) opens.back().holdsUnknown = true;
+    if (c == ')' && !opens.empty()) {
+      const Open open = opens.back();
+      opens.pop_back();
+      std::size_t start = 0;
+      if (open.holdsUnknown) {
+        if (!opens.empty()) opens.back().holdsUnknown = true;
+      } else if (resolvePair(out, open.place, start)) {
+        std::string value = out.substr(start);
+        printValueMarks(value);
+        out.resize(start);
+        out += value;
+        continue;
+      } else {
+        out.append(w, i, std::string::npos);
+        break;
+      }
+    }
+    if (c == '(') opens.push_back({out.size(), false});
+    out += c;
+  }
+  engine.errorText.clear();
+  engine.values.clear();
+  w.swap(out);
+}
+
+// The end of every evaluation: signs that met, the points, and the characters of a lone number.
+int finishValue(std::string& w, int topLevel) {
+  if (!engine.errorText.empty()) return 0;
+  if (topLevel) printValueMarks(w);
+  const std::size_t signs = w.find("mm");
+  if (signs != std::string::npos) w.erase(signs, 2);
+  mergePoints(w);
+  // A lone number is left here unread, and the first pass judged its characters before the
+  // rest of the text was there: "4%2" or the letter behind a #a code would reach the formats,
+  // which read the leading digits only. Every operand of an operator is checked the same way.
+  if (w.find('m') == std::string::npos) return checkOperandChars(w);
+  std::string number = w;
+  for (char& c : number)
+    if (c == 'm') c = '-';
+  return checkOperandChars(number);
+}
+
+// The first pass, the character codes and the checks: the working copy, signs marked.
+int prepareText(const std::string& text, std::string& w, const std::vector<std::size_t>* probes, bool& preparable) {
+  if (!firstPass(text, w, probes, preparable)) return 0;
+  applyCharacterCodes(w);
+  if (!checkFormula(w)) return 0;
+  markSigns(w);
+  return 1;
+}
+
+bool containsOperator(const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (isOperator(text, i)) return true;
+  return false;
+}
+
+// The rest of a top-level evaluation from the working copy on; the value text in `w`.
+int resolveWorking(std::string& w) {
+  if (checkBrackets(w) && !resolveBrackets(w)) return 0;
+  return finishValue(w, 1);
 }
 
 }  // namespace
@@ -214,53 +319,107 @@ int checkBrackets(const std::string& text) {
 
 int evaluateFormula(std::string& text, int topLevel) {
   engine.errorText.clear();
-  // A bracket's content is worked on in place: on a failure its caller drops it anyway.
-  std::string working;
-  std::string& w = topLevel ? working : text;
-  if (topLevel) {
-    engine.values.clear();
-    if (!firstPass(text, w)) return 0;
-    applyCharacterCodes(w);
-    if (!checkFormula(w)) return 0;
+  if (!topLevel) {
+    // A bracket's content holds no bracket: it only needs the operator turns. The formula was
+    // prepared as a whole, but a minus right behind "(" is a sign only now that it starts a
+    // text. The content is worked on in place: on a failure its caller drops it anyway.
+    prepareBracketContent(text);
+    if (!reduceOperators(text)) return 0;
+    return finishValue(text, 0);
   }
-  // A bracket's content holds no bracket: it only needs the operator turns. The formula was
-  // prepared as a whole, but a minus right behind "(" is a sign only now that it starts a text.
-  if (topLevel)
-    prepareForOperators(w);
-  else
-    prepareBracketContent(w);
-  if (!topLevel && !reduceOperators(w)) return 0;
-  // The brackets are counted once: each pair resolved takes one of each kind away, so they stay
-  // balanced, and the pairs go first, innermost first, before the operator turns.
-  if (topLevel && checkBrackets(w)) {
-    for (;;) {
-      std::size_t open = 0, close = 0;
-      bool sawOpen = false;
-      if (findInnermostPair(w, open, close, sawOpen)) {
-        if (!resolvePair(w, open, close)) return 0;
-        continue;
-      }
-      if (sawOpen) return fail("brackets error", "Klammerfehler");
-      if (!reduceOperators(w)) return 0;
-      break;
+  engine.values.clear();
+  std::string w;
+  bool preparable = true;
+  if (!prepareText(text, w, nullptr, preparable)) return 0;
+  if (engine.intFormat.width != 0 && !containsOperator(w)) w += "+0";
+  if (!resolveWorking(w)) return 0;
+  text.swap(w);
+  return 1;
+}
+
+int prepareFormula(const std::string& text, const std::vector<std::size_t>& probes, PreparedFormula& prepared) {
+  prepared = PreparedFormula{};
+  if (probes.empty()) {
+    prepared.constant = true;
+    prepared.constantText = text;
+    prepared.constantReturn = evaluateFormula(prepared.constantText, 1);
+    prepared.constantMessage = engine.errorText;
+    engine.errorText.clear();
+    return 1;
+  }
+  prepared.text = text;
+  prepared.probes = probes;
+  engine.errorText.clear();
+  engine.values.clear();
+  bool preparable = true;
+  if (!prepareText(text, prepared.working, &probes, preparable)) {
+    if (!preparable) return 0;
+    prepared.failure = engine.errorText;
+    prepared.working.clear();
+    return 1;
+  }
+  prepared.holdsOperator = containsOperator(prepared.working);
+  // The bracket counts do not depend on the unknown's value; an unbalanced formula fails alike
+  // for every value.
+  if (checkBrackets(prepared.working)) {
+    resolveKnownBrackets(prepared.working);
+  } else if (!engine.errorText.empty()) {
+    prepared.failure = engine.errorText;
+    prepared.working.clear();
+  }
+  engine.errorText.clear();
+  return 1;
+}
+
+int evaluatePrepared(const PreparedFormula& prepared, const std::string& value, std::string& text) {
+  if (prepared.constant) {
+    text = prepared.constantText;
+    engine.errorText = prepared.constantMessage;
+    return prepared.constantReturn;
+  }
+  engine.errorText.clear();
+  engine.values.clear();
+  const auto failed = [&] {
+    // as the evaluation of the whole text leaves it: the formula unchanged
+    text.clear();
+    std::size_t from = 0;
+    for (std::size_t place : prepared.probes) {
+      text.append(prepared.text, from, place - from);
+      text += value;
+      from = place + 1;
+    }
+    text.append(prepared.text, from, std::string::npos);
+    return 0;
+  };
+  if (!prepared.failure.empty()) {
+    failed();
+    engine.errorText = prepared.failure;
+    return 0;
+  }
+  // The value's text as the first pass and the sign marks would have left it.
+  std::string marked = value;
+  for (std::size_t i = 1; i < marked.size(); ++i)
+    if (marked[i] == '-' && marked[i - 1] == 'e') marked[i] = 'm';
+  std::string w;
+  w.reserve(prepared.working.size() + 8 * marked.size());
+  bool probed = false;
+  for (const char c : prepared.working) {
+    if (c == kProbeMark) {
+      w += marked;
+      probed = true;
+    } else {
+      w += c;
     }
   }
-  if (!engine.errorText.empty()) return 0;
-  if (topLevel) printValueMarks(w);
-  const std::size_t signs = w.find("mm");
-  if (signs != std::string::npos) w.erase(signs, 2);
-  mergePoints(w);
-  // A lone number is left here unread, and the first pass judged its characters before the
-  // rest of the text was there: "4%2" or the letter behind a #a code would reach the formats,
-  // which read the leading digits only. Every operand of an operator is checked the same way.
-  if (w.find('m') == std::string::npos) {
-    if (!checkOperandChars(w)) return 0;
-  } else {
-    std::string number = w;
-    for (char& c : number)
-      if (c == 'm') c = '-';
-    if (!checkOperandChars(number)) return 0;
+  // a minus that starts the value behind its bracket counts as an operator
+  const bool holdsOperator = prepared.holdsOperator || (probed && !value.empty() && value[0] == '-');
+  if (engine.intFormat.width != 0 && !holdsOperator) w += "+0";
+  if (!resolveWorking(w)) {
+    const std::string message = engine.errorText;
+    failed();
+    engine.errorText = message;
+    return 0;
   }
-  if (topLevel) text.swap(w);
+  text.swap(w);
   return 1;
 }

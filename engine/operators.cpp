@@ -2,11 +2,13 @@
 // arithmetic of one operator step with its warnings, the power, and the corrected division.
 #include "engine/operators.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "engine/fault_guard.h"
 #include "engine/number_reader.h"
@@ -163,17 +165,6 @@ __attribute__((noipa)) ExtReal computeStep(char op, ExtReal a, ExtReal b, int pe
   }
 }
 
-std::size_t findOperator(const std::string& text, char o1, char o2, int search) {
-  if (search == 1) {
-    for (std::size_t i = text.size(); i-- > 0;)
-      if (text[i] == o1 && isOperator(text, i)) return i;
-    return std::string::npos;
-  }
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if ((text[i] == o1 || (o2 != 0 && text[i] == o2)) && isOperator(text, i)) return i;
-  return std::string::npos;
-}
-
 bool containsOperator(const std::string& text) {
   for (std::size_t i = 0; i < text.size(); ++i)
     if (isOperator(text, i)) return true;
@@ -210,16 +201,24 @@ std::string valueMark(ExtReal value) {
 bool isValueMark(const std::string& text) { return !text.empty() && text[0] == kValueMark; }
 
 void printValueMarks(std::string& text) {
-  for (std::size_t at = text.find(kValueMark); at != std::string::npos; at = text.find(kValueMark, at)) {
-    std::size_t end = at + 1;
+  if (text.find(kValueMark) == std::string::npos) return;
+  // one pass: a text of many marks is not shifted once per mark
+  std::string printed;
+  printed.reserve(text.size() + 32);
+  for (std::size_t i = 0; i < text.size();) {
+    if (text[i] != kValueMark) {
+      printed += text[i++];
+      continue;
+    }
+    std::size_t end = i + 1;
     while (end < text.size() && isDigitChar(text[end])) ++end;
-    const std::string value = valueText(markedValue(text.substr(at, end - at)));
-    text.replace(at, end - at, value);
-    at += value.size();
+    printed += valueText(markedValue(text.substr(i, end - i)));
+    i = end;
   }
+  text.swap(printed);
 }
 
-void prepareForOperators(std::string& text) {
+void markSigns(std::string& text) {
   bool hex = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     char& c = text[i];
@@ -234,9 +233,25 @@ void prepareForOperators(std::string& text) {
     if (c == '-' && (i == 0 || isOperator(text, i - 1) || text[i - 1] == 'e' || text[i - 1] == 'm'))
       c = 'm';
   }
-  // Two signs that meet cancel before any operand is read: -(-5)*2 is 10.
-  for (std::size_t i = text.find("mm"); i != std::string::npos; i = text.find("mm", i))
-    text.erase(i, 2);
+  // Two signs that meet cancel before any operand is read: -(-5)*2 is 10. Of a run of signs
+  // an odd one stays; the text is written once, not shifted for every pair.
+  if (text.find("mm") == std::string::npos) return;
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    if (text[i] != 'm') {
+      text[out++] = text[i++];
+      continue;
+    }
+    std::size_t run = i;
+    while (run < text.size() && text[run] == 'm') ++run;
+    if ((run - i) % 2 == 1) text[out++] = 'm';
+    i = run;
+  }
+  text.resize(out);
+}
+
+void prepareForOperators(std::string& text) {
+  markSigns(text);
   if (engine.intFormat.width != 0 && !containsOperator(text)) text += "+0";
 }
 
@@ -256,49 +271,107 @@ int resolveOperators(std::string& text) {
 }
 
 int reduceOperators(std::string& text) {
-  // Each step replaces one operator and its operands by a value text, which holds no operator,
-  // so the operators of each class only need counting once; a turn then goes straight to the
-  // classes that still have one instead of searching the text for every class.
-  constexpr int kClassCount = sizeof kClasses / sizeof kClasses[0];
-  int counts[kClassCount] = {};
-  int total = 0;
+  // The operators are found once. Each step replaces one operator and its two operands by the
+  // value, which holds no operator, so the chain keeps its shape: every operand lies between
+  // two operators (or an end), and a step only joins the operands on either side of its
+  // operator. The classes are applied tightest first, each from its own end, as one operator
+  // at a time would be found by searching the text; nothing is searched or shifted again.
+  std::size_t first = std::string::npos, second = std::string::npos;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (!isOperator(text, i)) continue;
-    for (int k = 0; k < kClassCount; ++k) {
-      if (text[i] == kClasses[k].first || text[i] == kClasses[k].second) {
-        ++counts[k];
-        ++total;
+    if (first != std::string::npos) {
+      second = i;
+      break;
+    }
+    first = i;
+  }
+  if (first == std::string::npos) return 1;
+  if (second == std::string::npos) {
+    // the most common content of a bracket pair: one step, no bookkeeping
+    std::string a = operandText(text, 0, first);
+    std::string b = operandText(text, first + 1, text.size());
+    std::string mark;
+    if (!applyOperator(text[first], a, b, mark)) return 0;
+    text.swap(mark);
+    return 1;
+  }
+  std::vector<std::size_t> at{first};
+  for (std::size_t i = second; i < text.size(); ++i)
+    if (isOperator(text, i)) at.push_back(i);
+  const std::size_t n = at.size();
+  // Operand j lies in front of operator j; operand n behind the last one. A computed operand
+  // holds its value mark; the others are still the text between their operators.
+  struct Operand {
+    std::size_t begin, end;
+    std::string computed;
+    bool isComputed = false;
+  };
+  std::vector<Operand> operands(n + 1);
+  for (std::size_t j = 0; j <= n; ++j) {
+    operands[j].begin = j == 0 ? 0 : at[j - 1] + 1;
+    operands[j].end = j == n ? text.size() : at[j];
+  }
+  // Operators still standing, as a list; operand ids on either side of each.
+  std::vector<std::size_t> previous(n), next(n), left(n), right(n);
+  for (std::size_t j = 0; j < n; ++j) {
+    previous[j] = j == 0 ? n : j - 1;  // n: none
+    next[j] = j + 1;                   // n: none
+    left[j] = j;
+    right[j] = j + 1;
+  }
+  const auto operandOf = [&](std::size_t id) {
+    const Operand& o = operands[id];
+    return o.isComputed ? o.computed : operandText(text, o.begin, o.end);
+  };
+  // The operators of each class in the order they are applied.
+  constexpr std::size_t kClassCount = std::size(kClasses);
+  std::vector<std::size_t> members[kClassCount];
+  for (std::size_t j = 0; j < n; ++j) {
+    for (std::size_t k = 0; k < kClassCount; ++k) {
+      if (text[at[j]] == kClasses[k].first || text[at[j]] == kClasses[k].second) {
+        members[k].push_back(j);
         break;
       }
     }
   }
-  while (total > 0) {
-    bool applied = false;
-    for (int k = 0; k < kClassCount && !applied; ++k) {
-      if (counts[k] == 0) continue;
-      if (operatorStep(kClasses[k].first, kClasses[k].second, text, kClasses[k].search)) {
-        --counts[k];
-        --total;
-        applied = true;
+  std::size_t last = 0;  // the operand that holds the value at the end
+  for (std::size_t k = 0; k < kClassCount; ++k) {
+    if (kClasses[k].search == 1) std::reverse(members[k].begin(), members[k].end());
+    for (std::size_t j : members[k]) {
+      std::string a = operandOf(left[j]);
+      std::string b = operandOf(right[j]);
+      std::string mark;
+      if (!applyOperator(text[at[j]], a, b, mark)) {
+        // The turn that failed still tries the first operator of every looser class that has
+        // one; their messages, faults and warnings replace those before, their values are
+        // dropped. The message a formula ends with is that of the last of them.
+        for (std::size_t later = k + 1; later < kClassCount; ++later) {
+          if (members[later].empty()) continue;
+          const std::size_t first = kClasses[later].search == 1 ? members[later].back() : members[later].front();
+          std::string x = operandOf(left[first]);
+          std::string y = operandOf(right[first]);
+          std::string dropped;
+          static_cast<void>(applyOperator(text[at[first]], x, y, dropped));
+        }
+        return 0;
       }
+      Operand& joined = operands[left[j]];
+      joined.computed = std::move(mark);
+      joined.isComputed = true;
+      if (next[j] != n) left[next[j]] = left[j];
+      if (previous[j] != n) {
+        right[previous[j]] = left[j];
+        next[previous[j]] = next[j];
+      }
+      if (next[j] != n) previous[next[j]] = previous[j];
+      last = left[j];
     }
-    if (!applied && engine.errorText.empty())
-      engine.errorText = chooseText("formula not understood", "Formel nicht verstanden");
-    if (!engine.errorText.empty()) return 0;
   }
+  text = operands[last].computed;
   return 1;
 }
 
-char operatorStep(char o1, char o2, std::string& text, int search) {
-  const std::size_t at = findOperator(text, o1, o2, search);
-  if (at == std::string::npos) return 0;
-  const char op = text[at];
-  std::size_t begin = at;
-  while (begin > 0 && !isOperatorOrBracket(text, begin - 1)) --begin;
-  std::size_t end = at + 1;
-  while (end < text.size() && !isOperatorOrBracket(text, end)) ++end;
-  std::string left = operandText(text, begin, at);
-  std::string right = operandText(text, at + 1, end);
+int applyOperator(char op, std::string& left, std::string& right, std::string& mark) {
   if (!checkOperandChars(left) || !checkOperandChars(right)) return 0;
 
   CurrentOperation& current = engine.currentOperation;
@@ -312,9 +385,8 @@ char operatorStep(char o1, char o2, std::string& text, int search) {
   const ExtReal r = computeStep(op, current.left, current.right, percent);
   const int clean = endGuard();
   if (!clean || !engine.errorText.empty()) return 0;
-
-  text.replace(begin, end - begin, valueMark(r));
-  return op;
+  mark = valueMark(r);
+  return 1;
 }
 
 ExtReal floatOperate(ExtReal a, ExtReal b, char op) {

@@ -9,6 +9,8 @@
 // Marks signs as `m`, keeps hexadecimal digit e from taking a sign, and in integer mode makes
 // sure the text holds an operator.
 void prepareForOperators(std::string& text);
+// The first part of it alone: the signs and the hexadecimal e.
+void markSigns(std::string& text);
 
 // The same for the content of a bracket pair of a formula that was prepared as a whole: only a
 // sign at its start is still to be marked.
@@ -20,9 +22,10 @@ int resolveOperators(std::string& text);
 // The same, leaving the computed value as a mark: inside an evaluation.
 int reduceOperators(std::string& text);
 
-// Finds one operator of a class and applies it, leaving its value as a value mark; search 1:
-// rightmost o1, 2: leftmost o1 or o2.
-char operatorStep(char o1, char o2, std::string& text, int search);
+// One operator step on the texts of its two operands (signs written "-"): checks and reads them
+// and computes the value under the fault guard; 1 with the value's mark in `mark`, else 0 with
+// the message.
+int applyOperator(char op, std::string& left, std::string& right, std::string& mark);
 
 ExtReal operate(ExtReal a, char op, ExtReal b);
 ExtReal floatOperate(ExtReal a, ExtReal b, char op);

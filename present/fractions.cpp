@@ -42,16 +42,25 @@ Fraction findFraction(ExtReal value) {
   const long long last =
       std::min(kLastDenominator, static_cast<long long>(kPowersOfTen[shownPrecision()]));
   // This loop runs after every keystroke in the fraction formats, up to 200,001 times: no
-  // library calls inside. 0 <= t < d <= 200002, so the cast truncates a small value.
-  for (long long d = 2; d <= last; ++d) {
-    const ExtReal t = f * static_cast<ExtReal>(d);
-    long long r = static_cast<long long>(t);
-    if (t - static_cast<ExtReal>(r) >= 0.5L) ++r;  // round half up
-    const double miss = static_cast<double>(t - static_cast<ExtReal>(r));
+  // library calls inside, and no conversion between the extended value and an integer. On x86
+  // the floating-point unit has no move to the integer registers: each conversion is a store to
+  // memory and a load back (with a switch of the rounding mode), and how fast that store and
+  // load go depends on where the linker happens to place the loop; the same code once took 50
+  // times as long in one program as in another. Here everything stays extended: 0 <= t <
+  // 200002, so t + 2^63 is rounded to an integer exactly and 2^63 is subtracted exactly, and the
+  // nearest integer above t steps back to t's integer part.
+  constexpr ExtReal kIntegerShift = 0x1p63L;
+  ExtReal denominator = 2;
+  for (long long d = 2; d <= last; ++d, denominator += 1) {
+    const ExtReal t = f * denominator;
+    ExtReal r = (t + kIntegerShift) - kIntegerShift;
+    if (r > t) r -= 1;                // the integer part of t
+    if (t - r >= 0.5L) r += 1;        // round half up
+    const double miss = static_cast<double>(t - r);
     if (std::fabs(miss) * inverseTolerance < 1.0) {
       result.found = true;
       result.whole = static_cast<long long>(whole);
-      result.numerator = r;
+      result.numerator = static_cast<long long>(r);
       result.denominator = d;
       return result;
     }

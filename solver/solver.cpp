@@ -5,9 +5,11 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "engine/formula.h"
 #include "engine/number_reader.h"
+#include "engine/text_primitives.h"
 #include "engine/variables.h"
 #include "present/output_formats.h"
 
@@ -19,21 +21,76 @@ namespace {
 
 const char* imaginaryMessage() { return chooseText("wanted value is imaginary", "gesuchter Wert ist imagin\x84r"); }
 
-// Evaluates one side with the probe in place of the unknown; false when reciprocal mode meets 0.
-bool evaluateSide(const std::string& formula, ExtReal& side) {
+// The side as substitution leaves it with `stand-in` as the unknown's text, without touching the
+// Z field; false when the side meets Z, whose field the substitution may bring up to date.
+bool substituteQuietly(const std::string& formula, const std::string& standIn, std::string& text,
+                       PreparedSide& side) {
+  const VariableState saved = variables;
+  variables.seam.setZField = nullptr;
+  variables.zSeen = 0;
+  variables.solverUnknownUsed = 0;
+  variables.wantedLetterSeen = 0;
   variables.substitutionDepth = 0;
+  variables.solverProbeText = standIn;
   engine.formulaText = formula;
   substituteVariables();
-  evaluateFormula(engine.formulaText, 1);
+  const bool metZ = variables.zSeen != 0;
+  side.substitutionDepth = variables.substitutionDepth;
+  side.unknownUsed = variables.solverUnknownUsed != 0;
+  side.letterSeen = variables.wantedLetterSeen != 0;
+  text = engine.formulaText;
+  variables = saved;
+  return !metZ;
+}
+
+// Substitutes the side twice, with two different one-character stand-ins: where the texts differ
+// the unknown's value goes.
+void prepareSide(const std::string& formula, PreparedSide& side) {
+  side = PreparedSide{};
+  const std::string savedText = engine.formulaText, savedError = engine.errorText;
+  std::string zero, one;
+  PreparedSide other;
+  if (substituteQuietly(formula, "0", zero, side) && substituteQuietly(formula, "1", one, other) &&
+      zero.size() == one.size()) {
+    std::vector<std::size_t> places;
+    for (std::size_t i = 0; i < zero.size(); ++i)
+      if (zero[i] != one[i]) places.push_back(i);
+    side.usable = prepareFormula(zero, places, side.formula) != 0;
+  }
+  engine.formulaText = savedText;
+  engine.errorText = savedError;
+}
+
+bool isProbeText(const std::string& text) {
+  for (char c : text)
+    if (!isDigitChar(c) && c != '.' && c != 'e' && c != '+' && c != '-') return false;
+  return !text.empty();
+}
+
+// Evaluates one side with the probe in place of the unknown; false when reciprocal mode meets 0.
+bool evaluateSide(const std::string& formula, const PreparedSide& side, ExtReal& sideValue) {
+  if (solver.prepared && side.usable && isProbeText(variables.solverProbeText)) {
+    // what substituting the side would have left, then the evaluation of that text
+    variables.substitutionDepth = side.substitutionDepth;
+    variables.zInUse = 0;
+    if (side.unknownUsed) variables.solverUnknownUsed = 1;
+    if (side.letterSeen) variables.wantedLetterSeen = 1;
+    evaluatePrepared(side.formula, variables.solverProbeText, engine.formulaText);
+  } else {
+    variables.substitutionDepth = 0;
+    engine.formulaText = formula;
+    substituteVariables();
+    evaluateFormula(engine.formulaText, 1);
+  }
   const double v = readValueText(engine.formulaText);
   if (solver.reciprocalMode) {
     if (v == 0) {
       engine.errorText = imaginaryMessage();
       return false;
     }
-    side = 1 / static_cast<ExtReal>(v);
+    sideValue = 1 / static_cast<ExtReal>(v);
   } else {
-    side = v;
+    sideValue = v;
   }
   return true;
 }
@@ -53,6 +110,9 @@ std::string withLetter(const char* message) {
     if (c == 'X') c = variables.wantedLetter;
   return text;
 }
+
+// The search itself, with the sides prepared.
+ExtReal searchForUnknown();
 
 }  // namespace
 
@@ -83,8 +143,8 @@ void evaluateProbe(ProbePoint& point, ExtReal x) {
   char probe[64];
   std::snprintf(probe, sizeof probe, "%0.20Le", x);
   variables.solverProbeText = probe;
-  if (!evaluateSide(solver.targetText, point.target)) return;
-  evaluateSide(solver.formulaFieldText, point.value);
+  if (!evaluateSide(solver.targetText, solver.preparedTarget, point.target)) return;
+  evaluateSide(solver.formulaFieldText, solver.preparedFormula, point.value);
 }
 
 bool signChangeBetween(const ProbePoint& a, const ProbePoint& b) {
@@ -130,7 +190,9 @@ bool refineByFactor(ExtReal k) {
   return false;
 }
 
-ExtReal solveForUnknown() {
+namespace {
+
+ExtReal searchForUnknown() {
   ProbePoint& low = solver.lowPoint;
   ProbePoint& mid = solver.midPoint;
   ProbePoint& high = solver.highPoint;
@@ -170,4 +232,19 @@ ExtReal solveForUnknown() {
                                            : chooseText("enter a first try in the X field",
                                                         "geben Sie Startwert im X Feld ein"));
   return 0;
+}
+
+}  // namespace
+
+ExtReal solveForUnknown() {
+  // Every probe of a solve evaluates the same two formulas with the same fields: they are
+  // substituted and prepared once, and a probe only puts its value in.
+  prepareSide(solver.targetText, solver.preparedTarget);
+  prepareSide(solver.formulaFieldText, solver.preparedFormula);
+  solver.prepared = true;
+  const ExtReal x = searchForUnknown();
+  solver.prepared = false;
+  solver.preparedTarget = PreparedSide{};
+  solver.preparedFormula = PreparedSide{};
+  return x;
 }

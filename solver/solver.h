@@ -5,11 +5,21 @@
 #include <string>
 
 #include "engine/engine_state.h"
+#include "engine/formula.h"
 
 struct ProbePoint {
   ExtReal target = 0;  // the target's value at x (its reciprocal in reciprocal mode)
   ExtReal value = 0;   // the main formula's value at x (likewise)
   ExtReal x = 0;
+};
+
+// One side of the equation as every probe of a solve sees it: substituted and prepared once, so
+// that a probe only puts its value in (the variable fields do not change while a solve runs).
+struct PreparedSide {
+  bool usable = false;  // false: each probe substitutes and evaluates the side as a whole
+  PreparedFormula formula;
+  int substitutionDepth = 0;
+  bool unknownUsed = false, letterSeen = false;
 };
 
 struct SolverState {
@@ -18,6 +28,8 @@ struct SolverState {
   std::string targetText;        // the target formula
   std::string formulaFieldText;  // the main formula, as the window's last recalculation read it
   int solveInProgress = 0;
+  PreparedSide preparedTarget, preparedFormula;  // valid while solveForUnknown runs
+  bool prepared = false;
 };
 
 extern SolverState solver;

@@ -1,6 +1,7 @@
 // numora-eval: the calculator's evaluation on the command line. Each formula is evaluated as the
 // main window evaluates its formula field, and one line is printed: the result as the result
 // field shows it, or the status line's message.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -38,7 +39,8 @@ const char* const kUsage =
     "  --value         print the engine's value text instead of the formatted result\n"
     "Input and output are UTF-8, converted to and from code page 850 at the boundary.\n"
     "Exit status: 0 when every formula gave a result, 1 when one or more gave an error, 2 on a usage\n"
-    "error (with a message on standard error). --help prints this usage.\n";
+    "error or when the output cannot be written (with a message on standard error). --help prints\n"
+    "this usage.\n";
 
 struct Options {
   int format = NormalDot;
@@ -250,9 +252,17 @@ int evaluateOne(const Options& options, const std::string& utf8Formula) {
     if (options.value && !lastValueText().empty()) ok = 1;
     line = outputLine(options, ok);
   }
+  line += '\n';
   std::fwrite(line.data(), 1, line.size(), stdout);
-  std::fputc('\n', stdout);
   return ok;
+}
+
+// A full disk or a closed standard output: the results did not arrive, which no exit status of
+// the formulas may hide.
+int outputFailed() {
+  std::fprintf(stderr, "numora-eval: cannot write the output: %s\n",
+               errno != 0 ? std::strerror(errno) : "write error");
+  return 2;
 }
 
 }  // namespace
@@ -260,6 +270,7 @@ int evaluateOne(const Options& options, const std::string& utf8Formula) {
 int main(int argc, char** argv) {
   Options options;
   const int status = parseOptions(argc, argv, options);
+  if (status == 0 && (std::fflush(stdout) != 0 || std::ferror(stdout))) return outputFailed();
   if (status >= 0) return status;
 
   resetEngine();
@@ -274,14 +285,19 @@ int main(int argc, char** argv) {
 
   bool allGood = true;
   if (!options.formulas.empty()) {
-    for (const std::string& formula : options.formulas) allGood = evaluateOne(options, formula) && allGood;
+    for (const std::string& formula : options.formulas) {
+      allGood = evaluateOne(options, formula) && allGood;
+      if (std::ferror(stdout)) return outputFailed();
+    }
   } else {
     std::string line;
     while (std::getline(std::cin, line)) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
       allGood = evaluateOne(options, line) && allGood;
+      if (std::ferror(stdout)) return outputFailed();
     }
   }
-  std::fflush(stdout);
+  errno = 0;
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) return outputFailed();
   return allGood ? 0 : 1;
 }

@@ -20,6 +20,8 @@ TEST(CodePage, GermanLettersAndSymbolsRoundTrip) {
 TEST(CodePage, ControlCodesCanBeShownAndForeignCharactersBecomeQuestionMarks) {
   EXPECT_EQ(cp850ToUtf8("\n"), "\n");
   EXPECT_EQ(cp850ToUtf8("\x01", true), "\xE2\x98\xBA");  // a visible glyph keeps one line one line
+  EXPECT_EQ(cp850ToUtf8(std::string("a\0b", 3), true), "a\xE2\x90\x80" "b");  // NUL too, never raw
+  EXPECT_EQ(utf8ToCp850("\xE2\x90\x80"), std::string(1, '\0'));
   EXPECT_EQ(utf8ToCp850("\xE2\x82\xAC"), "?");           // the euro sign is not in the code page
   EXPECT_EQ(utf8ToCp850("a\xFF" "b\xC3"), "a?b?");       // malformed sequences
   EXPECT_EQ(utf8ToCp850("\xF0\x9F\x98\x80"), "?");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -129,4 +130,47 @@ TEST(NumoraEval, UsageErrorsExitWithTwo) {
   const Outcome help = run({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.rfind("numora-eval [OPTIONS] [FORMULA...]\n", 0), 0u);
+}
+
+namespace {
+
+// Runs a shell command line around numora-eval ("@" stands for it), its standard error caught.
+Outcome shell(const std::string& line) {
+  std::string command;
+  for (char c : line) command += c == '@' ? quoted(NUMORA_EVAL) : std::string(1, c);
+  Outcome r;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return {"popen failed", -1};
+  char buffer[4096];
+  std::size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) r.out.append(buffer, n);
+  const int status = pclose(pipe);
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+}  // namespace
+
+TEST(NumoraEval, OutputThatCannotBeWrittenExitsWithTwoAndOneLine) {
+  const char* const lines[] = {
+      "@ 2+3 2>&1 >/dev/full",                  // a full disk
+      "@ 2+3 5/0 2>&1 >/dev/full",              // a formula's error does not hide it
+      "printf '1\\n2\\n' | @ 2>&1 >/dev/full",  // lines from standard input
+      "@ 2+3 2>&1 >&-",                         // a closed standard output
+      "@ --help 2>&1 >/dev/full",
+  };
+  for (const char* line : lines) {
+    const Outcome r = shell(line);
+    EXPECT_EQ(r.status, 2) << line;
+    EXPECT_EQ(r.out.rfind("numora-eval: cannot write the output: ", 0), 0u) << line << ": " << r.out;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << line << ": " << r.out;
+  }
+}
+
+TEST(NumoraEval, NulShowsAsItsSymbolNeverAsARawByte) {
+  // a NUL read from standard input is a name the engine does not know, and its message names it
+  const Outcome r = shell("printf '\\000+1\\n' | @ 2>&1");
+  EXPECT_EQ(r.out, "error: \xE2\x90\x80 ?\n");
+  EXPECT_EQ(r.out.find('\0'), std::string::npos);
+  EXPECT_EQ(r.status, 1);
 }
