@@ -75,7 +75,7 @@ void loadSettings() {
   mainState.clipvar = record.clipvar != 0;
   present.precision = record.precision;
   present.outputFormat = (record.outputFormat >= 0 && record.outputFormat < kOutputFormatCount) ? record.outputFormat : 0;
-  mainState.minimizeAtStart = record.startMinimized != 0;
+  mainState.minimizeAtStart = mainState.startMinimized = record.startMinimized != 0;
   mainState.floatOnTop = record.floatOnTop != 0;
   mainState.startX = record.windowX;
   mainState.startY = record.windowY;
@@ -97,6 +97,7 @@ void saveSettings() {
   r.precision = static_cast<std::int8_t>(spinValue(mainState.mainWindow, PrecisionSpin));
   r.outputFormat = static_cast<std::int8_t>(present.outputFormat);
   r.floatOnTop = mainState.floatOnTop ? 1 : 0;
+  r.startMinimized = mainState.startMinimized ? 1 : 0;
   r.language = static_cast<std::int8_t>(engine.language);
   if (!writeProfileData(kApplication, kKey, encodeSettings(r)))
     messageBox(mainState.mainWindow, "failed writing ini file", MessageBoxStyle::Ok);

@@ -40,6 +40,13 @@ struct RecordedMessageBox {
 void driverScriptAnswers(const std::vector<MessageBoxAnswer>& answers);
 const std::vector<RecordedMessageBox>& driverMessageBoxes();
 
+// The window's menu as the user sees it: its own entries, then the program's.
+std::vector<MenuEntry> driverMenuEntries(Window window);
+// The next menu that opens takes this choice (0: the user dismisses it; none scripted: dismissed).
+void driverScriptMenuChoice(int command);
+// Mouse button 2 on a control (0: the window's background): the menu opens and takes the choice.
+void driverOpenMenu(Window window, int id);
+
 // What the help viewer showed, one entry per request.
 struct ShownHelp {
   std::string bookTitle;

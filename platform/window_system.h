@@ -146,6 +146,23 @@ enum class MessageBoxAnswer { Ok, Yes, No };
 // A message box with an empty title; `owner` may be kNoWindow.
 MessageBoxAnswer messageBox(Window owner, const std::string& text, MessageBoxStyle style);
 
+// The window's menu, the stand-in of a system menu: mouse button 2 anywhere on the window, or the
+// Menu key or Shift+F10 in any of its controls, opens it (on an entry field it extends the field's
+// own edit menu). It holds the window's own entries (restore, minimize, close), then those the
+// program appends; choosing one of those sends its command to the procedure as MsgCommand.
+struct MenuEntry {
+  int command = 0;   // 0: a separator
+  std::string text;  // code page 850
+};
+enum WindowMenuCommand { MenuRestore = -1, MenuMinimize = -2, MenuClose = -3 };
+void appendMenuEntry(Window window, const MenuEntry& entry);
+void removeMenuEntry(Window window, int command);  // every entry of that command; none: nothing
+// The frame offers no maximize, by button or by menu.
+void removeMaximize(Window window);
+// The toolkit's own texts (the buttons of message boxes, the edit menus of fields, the colour
+// chooser) in German or in English.
+void setToolkitLanguage(bool german);
+
 // The help viewer: one window that shows the pages of the open help book, with the contents (the
 // pages in the book's order), an index of their keywords with a filter, links between pages
 // ("#N" names page N), back and forward, and a page on using the viewer. Its texts are UTF-8.

@@ -163,6 +163,17 @@ constexpr ControlTemplate kProgrammersControls[] = {
      StyleReadOnly | StyleWordWrap | StyleGroupStart},
 };
 
+// The about dialog: reached from the keyboard, so its buttons are tab stops.
+constexpr int kYellow = 0xFFFF00, kGrey = 0x808080;
+constexpr ControlTemplate kAboutControls[] = {
+    {910, K::MultiLineEntry, "", 5, 79, 267, 67, nullptr, kYellow, kGrey, StyleReadOnly | StyleWordWrap | StyleTabStop},
+    {902, K::PushButton, "how to use Numora", 13, 64, 106, 12, nullptr, kNone, kNone, StyleTabStop},
+    {904, K::PushButton, "showing help contents", 154, 149, 106, 12, nullptr, kNone, kNone, StyleTabStop},
+    {906, K::PushButton, "What is Numora ?", 153, 50, 106, 12, nullptr, kNone, kNone, StyleTabStop},
+    {912, K::PushButton, "german language", 14, 149, 106, 12, nullptr, kNone, kNone, StyleTabStop},
+    {911, K::PushButton, "OK", 154, 6, 77, 12, nullptr, kNone, kNone, StyleTabStop},
+};
+
 constexpr DialogTemplate kDialogs[] = {
     {100, "Numora", 57, 15, 193, 99,
      FrameTitleBar | FrameSystemMenu | FrameMinimizeButton | FrameSizingBorder | FrameTaskList | FrameVisible,
@@ -171,6 +182,8 @@ constexpr DialogTemplate kDialogs[] = {
      kScientificControls, static_cast<int>(std::size(kScientificControls))},
     {300, "Programmers window", -102, 2, 98, 99, FrameTitleBar | FrameSystemMenu | FrameVisible,
      kProgrammersControls, static_cast<int>(std::size(kProgrammersControls))},
+    {900, "About Numora", 16, 14, 276, 164, FrameTitleBar | FrameSystemMenu | FrameVisible, kAboutControls,
+     static_cast<int>(std::size(kAboutControls))},
     {400, "Regression", 200, 36, 88, 46, FrameTitleBar | FrameSystemMenu | FrameVisible, kRegressionControls,
      static_cast<int>(std::size(kRegressionControls))},
 };
@@ -192,7 +205,7 @@ constexpr AccessibleName kAccessibleNames[] = {
     {100, 102, "formula"}, {100, 121, "result"}, {100, 174, "status"}, {100, 157, "V"},
     {100, 156, "W"},       {100, 141, "X"},      {100, 142, "Y"},      {100, 143, "Z"},
     {100, 136, "precision"}, {100, 171, "output format"}, {100, 101, "history"},
-    {300, 370, "warnings"}, {400, 402, "target"}, {400, 403, "message"},
+    {300, 370, "warnings"}, {400, 402, "target"}, {400, 403, "message"}, {900, 910, "about Numora"},
 };
 
 const char* accessibleNameOf(int dialogId, int controlId) {

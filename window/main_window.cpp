@@ -7,6 +7,7 @@
 #include "present/output_formats.h"
 #include "window/editing.h"
 #include "window/help.h"
+#include "window/system_menu.h"
 #include "window/tool_windows.h"
 #include "window/history.h"
 #include "window/history_file.h"
@@ -99,7 +100,9 @@ void startMainWindow(Window w) {
   setWindowRect(w, 0, frame);
   if (!mainState.historyFileNamed) mainState.historyFile = "HISTORY.TXT";
   setMainTitle();
+  startSystemMenu(w);
   loadHistory();
+  setToolkitLanguage(engine.language == German);
   createHelp();
   mainState.helpMode = false;
   mainState.undoSnapshot.clear();
@@ -234,6 +237,7 @@ int mainWindowProcedure(Window window, const Message& message) {
       return 1;
     case MsgCommand:
       // other ids, the Escape key's cancel among them, are not passed on: it does not close
+      if (handleSystemMenuCommand(message.id) && !mainState.helpMode) return 1;
       if (mainState.helpMode)
         explainControl(message.id);
       else

@@ -58,7 +58,8 @@ struct MainWindowState {
   bool autoclip = false;
   bool clipvar = false;
   bool floatOnTop = false;
-  bool minimizeAtStart = false;
+  bool minimizeAtStart = false;  // this start
+  bool startMinimized = false;   // the setting: the next start
   bool helpMode = false;
 
   bool minimized = false;

@@ -31,6 +31,7 @@ void choose(const FormatChoice& choice) {
 
 void start(Window window) {
   mainState.programmersWindow = window;
+  removeMaximize(window);
   engine.intFormat.width = 4;  // every opening starts at 4 bytes; the sign is as it was left
   applyWindowColours(window);
   setChecked(window, PrgWidth4, true);

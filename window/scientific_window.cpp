@@ -13,6 +13,7 @@ int scientificWindowProcedure(Window window, const Message& message) {
   switch (message.kind) {
     case MsgInitDialog:
       mainState.scientificWindow = window;
+      removeMaximize(window);
       setChecked(window, SciDegree, engine.angleMode != 0);
       applyWindowColours(window);
       return 1;

@@ -66,6 +66,7 @@ struct DialogWindow {
   bool minimized = false;
   int focus = 0;  // the control that has the focus while this window is active; 0: none
   bool onTop = false;  // kept above other windows
+  std::vector<MenuEntry> menu;  // what the program appended to the window's menu
   SizeLimits sizeLimits;
   std::list<Control> controls;  // a list: destroying one control moves no other
   std::map<int, int> timers;  // timer id -> interval in milliseconds
@@ -86,6 +87,7 @@ struct State {
   bool helpBookOpen = false;
   HelpBook helpBook;
   std::vector<ShownHelp> helpShown;
+  std::deque<int> menuChoices;
 };
 
 State& state();

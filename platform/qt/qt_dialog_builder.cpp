@@ -164,10 +164,11 @@ void colour(QWidget* widget, ControlKind kind, int foreground, int background) {
 }
 
 // A control that a click must not take the focus with (a check box: what the user types next
-// stays where it was) is still reached by Tab when it is a tab stop. Push buttons never take it.
+// stays where it was) is still reached by Tab when it is a tab stop. Push buttons take it only
+// where they are tab stops (the about dialog's); the calculator's keypad never does.
 Qt::FocusPolicy focusPolicy(const ControlTemplate& from) {
   const bool tabStop = (from.style & StyleTabStop) != 0;
-  if (from.kind == ControlKind::PushButton) return Qt::NoFocus;
+  if (from.kind == ControlKind::PushButton) return tabStop ? Qt::StrongFocus : Qt::NoFocus;
   if (from.style & StyleNoFocus) return tabStop ? Qt::TabFocus : Qt::NoFocus;
   return tabStop ? Qt::StrongFocus : Qt::ClickFocus;
 }

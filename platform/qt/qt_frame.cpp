@@ -111,6 +111,11 @@ void focusChanged(QWidget* now) {
   if (now && identify(now, window, id) && id != 0) giveFocus(window, id);
 }
 
+// The Menu key, or Shift+F10, opens a window's menu from the keyboard.
+bool isMenuKey(const QKeyEvent* key) {
+  return key->key() == Qt::Key_Menu || (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
+}
+
 // A paste into an entry field, from the keyboard or from the field's own menu, takes the
 // program's way (pasteIntoField) instead of the field's.
 bool controlEvent(Window window, int id, QWidget* widget, QEvent* event) {
@@ -120,14 +125,20 @@ bool controlEvent(Window window, int id, QWidget* widget, QEvent* event) {
     pasteIntoField(window, id);
     return true;
   }
-  if (event->type() == QEvent::ContextMenu) {
+  const bool menuKey = event->type() == QEvent::KeyPress && isMenuKey(static_cast<QKeyEvent*>(event));
+  if (event->type() == QEvent::ContextMenu || menuKey) {
     QPointer<QMenu> menu = field->createStandardContextMenu();
     for (QAction* action : menu->actions()) {
       if (action->objectName() != QLatin1String("edit-paste")) continue;
       QObject::disconnect(action, &QAction::triggered, field, &QLineEdit::paste);
       QObject::connect(action, &QAction::triggered, field, [window, id] { pasteIntoField(window, id); });
     }
-    menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+    const QPoint where = menuKey ? field->mapToGlobal(field->rect().center())
+                                 : static_cast<QContextMenuEvent*>(event)->globalPos();
+    if (hasWindowMenu(window))
+      popupWindowMenu(window, where, menu);
+    else if (!recorded().driverInUse)
+      menu->exec(where);
     delete menu;
     return true;
   }
@@ -155,6 +166,13 @@ class EventFilter : public QObject {
           pressEscape(window);
           return true;
         }
+        if (isMenuKey(static_cast<QKeyEvent*>(event)) && hasWindowMenu(window)) {
+          const Dialog* dialog = findDialog(window);
+          const Control* focused = dialog ? findControl(window, dialog->focus) : nullptr;
+          QWidget* at = focused && focused->widget ? focused->widget.data() : widget;
+          popupWindowMenu(window, at->mapToGlobal(at->rect().center()), nullptr);
+          return true;
+        }
         if (key == Qt::Key_F1) {
           const Dialog* dialog = findDialog(window);
           send(window, makeMessage(MsgHelp, dialog ? dialog->focus : 0));
@@ -162,6 +180,10 @@ class EventFilter : public QObject {
         }
         return false;
       }
+      case QEvent::ContextMenu:
+        if (!hasWindowMenu(window)) return false;
+        popupWindowMenu(window, static_cast<QContextMenuEvent*>(event)->globalPos(), nullptr);
+        return true;
       case QEvent::Resize:
         if (Dialog* dialog = findDialog(window)) placeControls(*dialog);
         frameMovedOrSized(window);

@@ -23,6 +23,8 @@
 #include "platform/window_system.h"
 
 class QEventLoop;
+class QMenu;
+class QPoint;
 class QTimer;
 
 namespace qtbackend {
@@ -146,6 +148,10 @@ void restoreWindow(Window window);
 void closeAsUser(Window window);     // MsgClose, then the default handling
 void pressEscape(Window window);     // the cancel command, then the default handling
 void installEventFilter(QObject* object);
+// The window menu at a place of the screen; `extended`, when given, is a field's edit menu that
+// the window's entries are added to.
+bool hasWindowMenu(Window window);
+void popupWindowMenu(Window window, const QPoint& where, QMenu* extended);
 // A paste into an entry field: the procedure hears of the clipboard's text and may rewrite it,
 // then it is inserted at the cursor as far as the field's limit allows.
 void pasteIntoField(Window window, int id);
