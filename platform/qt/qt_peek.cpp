@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QContextMenuEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -112,6 +113,15 @@ void qtUserClick(Window window, int id) {
   QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(frame, middle));
 }
 
+// Mouse button 2 gives the widget under the pointer a context menu event, as the window system does.
+void qtUserRightClick(Window window, int id) {
+  QWidget* widget = widgetOf(window, id);
+  if (!widget) return;
+  const QPoint middle = widget->rect().center();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, middle, widget->mapToGlobal(middle));
+  QCoreApplication::sendEvent(widget, &event);
+}
+
 void qtUserPress(Window window, UserKey key) {
   QWidget* target = keyTarget(window);
   if (!target) return;
@@ -120,6 +130,7 @@ void qtUserPress(Window window, UserKey key) {
     case UserKey::F1: QTest::keyClick(target, Qt::Key_F1); break;
     case UserKey::Tab: QTest::keyClick(target, Qt::Key_Tab); break;
     case UserKey::Paste: QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier); break;
+    case UserKey::Menu: QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier); break;
   }
 }
 

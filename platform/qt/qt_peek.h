@@ -27,7 +27,8 @@ void qtProcessEvents(int milliseconds);
 
 // The user: a mouse click in the middle of a control; keys into the window's focused widget.
 void qtUserClick(Window window, int id);
-enum class UserKey { Escape, F1, Tab, Paste };  // Paste: Ctrl+V
+void qtUserRightClick(Window window, int id);  // mouse button 2
+enum class UserKey { Escape, F1, Tab, Paste, Menu };  // Paste: Ctrl+V; Menu: Shift+F10
 void qtUserPress(Window window, UserKey key);
 void qtUserTypes(Window window, const std::string& utf8);
 

@@ -79,6 +79,31 @@ TEST_F(QtBackend, PasteFromTheKeyboardAsksTheProcedure) {
   });
 }
 
+// Shift+F10 in a field and mouse button 2 on a button open the window's menu; a choice of the
+// program's entries reaches the procedure as its command. The window's own entries speak the
+// toolkit's language.
+TEST_F(QtBackend, MenuFromTheKeyboardAndTheMouseSendsTheChosenCommand) {
+  react([](Window, const Message& m) { return m.kind == MsgCommand ? 1 : 0; });
+  run([](Window w) {
+    ASSERT_TRUE(qtWaitUntilActive(w, 5000));
+    appendMenuEntry(w, MenuEntry{});
+    appendMenuEntry(w, {701, "Help index"});
+    EXPECT_EQ(driverMenuEntries(w).back().text, "Help index");
+    EXPECT_EQ(driverMenuEntries(w)[2].text, "Close");
+    driverScriptMenuChoice(701);
+    qtUserPress(w, UserKey::Menu);
+    ASSERT_EQ(ofKind(MsgCommand).size(), 1u);
+    EXPECT_EQ(ofKind(MsgCommand)[0].id, 701);
+    driverScriptMenuChoice(701);
+    qtUserRightClick(w, kPlus);
+    EXPECT_EQ(ofKind(MsgCommand).size(), 2u);
+    setToolkitLanguage(true);
+    EXPECT_EQ(driverMenuEntries(w)[2].text, "Schlie\xE1" "en");
+    setToolkitLanguage(false);
+    EXPECT_EQ(driverMenuEntries(w)[2].text, "Close");
+  });
+}
+
 // The window manager has sized the frame already when Qt reports it: the procedure's correction
 // follows, and the controls it moves keep their distance from the bottom.
 TEST_F(QtBackend, WindowManagersResizeIsCorrectedByTheProcedure) {
