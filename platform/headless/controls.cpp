@@ -9,10 +9,6 @@ namespace headless {
 
 namespace {
 
-bool hasMargin(const Control& control) {
-  return control.kind == ControlKind::EntryField && (control.style & StyleMargin) != 0;
-}
-
 Control* ofKind(Window window, int id, ControlKind kind) {
   Control* control = findControl(window, id);
   return control && control->kind == kind ? control : nullptr;
@@ -37,57 +33,21 @@ void changeSpinValue(Window window, int id, int value) {
 
 bool isCheckable(ControlKind kind) { return kind == ControlKind::CheckBox || kind == ControlKind::RadioButton; }
 
-// Choosing one radio button of a group clears the others.
-void uncheckRadioGroup(Window window, int id) {
-  DialogWindow* dialog = findWindow(window);
-  const DialogTemplate* from = dialog ? findDialogTemplate(dialog->templateId) : nullptr;
-  if (!from) return;
-  for (Control& other : dialog->controls)
-    if (other.id != id && sameRadioGroup(*from, id, other.id)) other.checked = false;
-}
 
 }  // namespace headless
 
 using namespace headless;
 
-bool controlExists(Window window, int id) {
-  return id == 0 ? findWindow(window) != nullptr : findControl(window, id) != nullptr;
-}
-
-void destroyControl(Window window, int id) {
-  DialogWindow* dialog = findWindow(window);
-  if (!dialog) return;
-  dialog->controls.remove_if([id](const Control& control) { return control.id == id; });
-  if (dialog->focus == id) dialog->focus = 0;
-}
-
 std::string windowText(Window window, int id) {
   if (id == 0) {
-    const DialogWindow* dialog = findWindow(window);
-    return dialog ? dialog->title : std::string();
+    const Frame* frame = frameOf(window);
+    return frame ? frame->title : std::string();
   }
   const Control* control = findControl(window, id);
   if (!control) return {};
   if (control->kind == ControlKind::DropDownList)
     return control->selection >= 0 ? control->items[static_cast<std::size_t>(control->selection)] : std::string();
   return control->text;
-}
-
-// Each window remembers its own focus control, the one that has the focus whenever the window is
-// active; giving a control of a shown window the focus makes that window the active one. Id 0
-// takes the focus from every control.
-void setFocus(Window window, int id) {
-  if (id != 0) {
-    activate(window);
-    giveFocus(window, id);
-  } else if (DialogWindow* dialog = findWindow(window)) {
-    dialog->focus = 0;
-  }
-}
-
-int focusedControl(Window window) {
-  const DialogWindow* dialog = findWindow(window);
-  return dialog ? dialog->focus : 0;
 }
 
 bool isChecked(Window window, int id) {
@@ -99,7 +59,7 @@ void setChecked(Window window, int id, bool checked) {
   Control* box = findControl(window, id);
   if (!box || !isCheckable(box->kind)) return;
   box->checked = checked;
-  if (box->kind == ControlKind::RadioButton && checked) uncheckRadioGroup(window, id);
+  if (box->kind == ControlKind::RadioButton && checked) clearRadioGroup(window, id);
 }
 
 void listInsertItem(Window window, int id, const std::string& text) {
@@ -155,8 +115,8 @@ int spinValue(Window window, int id) {
 
 WindowRect windowRect(Window window, int id) {
   if (id == 0) {
-    const DialogWindow* dialog = findWindow(window);
-    return dialog ? dialog->rect : WindowRect{};
+    const Frame* frame = frameOf(window);
+    return frame ? frame->rect : WindowRect{};
   }
   const Control* control = findControl(window, id);
   if (!control) return {};
@@ -172,7 +132,7 @@ WindowRect windowRect(Window window, int id) {
 
 void setWindowRect(Window window, int id, const WindowRect& rect) {
   if (id == 0) {
-    if (DialogWindow* dialog = findWindow(window)) dialog->rect = rect;
+    if (Frame* frame = frameOf(window)) frame->rect = rect;
     return;
   }
   Control* control = findControl(window, id);
@@ -188,7 +148,7 @@ void setWindowRect(Window window, int id, const WindowRect& rect) {
 
 void showControl(Window window, int id, bool shown) {
   if (id == 0) {
-    if (DialogWindow* dialog = findWindow(window)) dialog->shown = shown;
+    if (Frame* frame = frameOf(window)) frame->shown = shown;
   } else if (Control* control = findControl(window, id)) {
     control->shown = shown;
   }
@@ -196,9 +156,9 @@ void showControl(Window window, int id, bool shown) {
 
 // A control is visible when it is shown in a shown frame; a minimized frame keeps its controls.
 bool isVisible(Window window, int id) {
-  const DialogWindow* dialog = findWindow(window);
-  if (!dialog) return false;
-  if (id == 0) return dialog->shown && !dialog->minimized;
+  const Dialog* dialog = findDialog(window);
+  if (!dialog || !dialog->frame) return false;
+  if (id == 0) return dialog->frame->shown && !dialog->minimized;
   const Control* control = findControl(window, id);
-  return control && control->shown && dialog->shown;
+  return control && control->shown && dialog->frame->shown;
 }

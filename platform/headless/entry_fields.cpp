@@ -88,7 +88,7 @@ using namespace headless;
 // Other controls keep the text as their caption; a drop-down list shows its selected entry.
 void setWindowText(Window window, int id, const std::string& text) {
   if (id == 0) {
-    if (DialogWindow* dialog = findWindow(window)) dialog->title = text;
+    if (Frame* frame = frameOf(window)) frame->title = text;
     return;
   }
   Control* control = findControl(window, id);

@@ -21,14 +21,10 @@ bool showHelp(HelpView view, int page) {
     for (const HelpPage& p : s.helpBook.pages) found = found || p.number == page;
     if (!found) return false;
   }
-  state().helpShown.push_back({s.helpBook.title, view, view == HelpView::Page ? page : 0});
+  recorded().helpShown.push_back({s.helpBook.title, view, view == HelpView::Page ? page : 0});
   return true;
 }
 
-const std::vector<ShownHelp>& driverHelpShown() { return state().helpShown; }
-
 void driverPressF1(Window window) {
-  const DialogWindow* dialog = findWindow(window);
-  if (dialog && dialog->life == Life::Open && dialog->shown && !dialog->minimized)
-    send(window, makeMessage(MsgHelp, dialog->focus));
+  if (isOpen(window) && isVisible(window, 0)) send(window, makeMessage(MsgHelp, focusedControl(window)));
 }

@@ -3,15 +3,13 @@
 #include <string>
 
 #include "files/user_file.h"
-#include "platform/driver.h"
+#include "platform/core/backend.h"
 #include "platform/headless/profile_file.h"
 #include "platform/profile.h"
 
 namespace {
 
 ProfileValues values;
-std::string profileFile;
-bool failWrites = false;
 
 std::string slot(const std::string& application, const std::string& key) { return application + "\n" + key; }
 
@@ -32,13 +30,13 @@ bool readLength(const std::string& content, std::size_t& at, std::size_t& length
 void readFile() {
   values.clear();
   std::string content;
-  if (readUserFile(profileFile, content) != FileRead::Read) return;
+  if (readUserFile(platformcore::profileFile(), content) != FileRead::Read) return;
   ProfileValues read;
   decodeProfileFile(content, read);
   values = read;
 }
 
-bool writeFile() { return replaceFile(profileFile, encodeProfileFile(values)); }
+bool writeFile() { return replaceFile(platformcore::profileFile(), encodeProfileFile(values)); }
 
 }  // namespace
 
@@ -71,32 +69,21 @@ std::string encodeProfileFile(const ProfileValues& stored) {
 }
 
 bool readProfileData(const std::string& application, const std::string& key, std::string& bytes) {
-  if (!profileFile.empty()) readFile();
+  if (!platformcore::profileFile().empty()) readFile();
   const auto found = values.find(slot(application, key));
   if (found == values.end()) return false;
   bytes = found->second;
   return true;
 }
 
-bool writeProfileData(const std::string& application, const std::string& key, const std::string& bytes) {
-  if (failWrites) return false;
-  if (!profileFile.empty()) readFile();
+bool platformcore::backendWriteProfileData(const std::string& application, const std::string& key,
+                                           const std::string& bytes) {
+  if (!profileFile().empty()) readFile();
   const std::string before = values.count(slot(application, key)) ? values[slot(application, key)] : std::string();
   values[slot(application, key)] = bytes;
-  if (profileFile.empty() || writeFile()) return true;
+  if (profileFile().empty() || writeFile()) return true;
   values[slot(application, key)] = before;
   return false;
 }
 
-void driverSetProfileFile(const std::string& fileName) {
-  profileFile = fileName;
-  values.clear();
-}
-
-void driverFailProfileWrites(bool fail) { failWrites = fail; }
-
-void driverResetProfile() {
-  values.clear();
-  profileFile.clear();
-  failWrites = false;
-}
+void platformcore::backendForgetProfile() { values.clear(); }

@@ -74,26 +74,10 @@ void deliverKey(QWidget* widget, int qtKey, const QString& text) {
 
 using namespace qtbackend;
 
-bool controlExists(Window window, int id) {
-  return id == 0 ? findDialog(window) != nullptr : findControl(window, id) != nullptr;
-}
-
-void destroyControl(Window window, int id) {
-  Dialog* dialog = findDialog(window);
-  if (!dialog) return;
-  auto found = std::find_if(dialog->controls.begin(), dialog->controls.end(),
-                            [id](const Control& control) { return control.id == id; });
-  if (found == dialog->controls.end()) return;
-  QPointer<QWidget> widget = found->widget;
-  dialog->controls.erase(found);
-  if (dialog->focus == id) dialog->focus = 0;
-  discardWidget(widget);
-}
-
 std::string windowText(Window window, int id) {
   if (id == 0) {
-    const Dialog* dialog = findDialog(window);
-    return dialog && dialog->frame ? toCp850(dialog->frame->windowTitle()) : std::string();
+    const Frame* frame = frameOf(window);
+    return frame && frame->widget ? toCp850(frame->widget->windowTitle()) : std::string();
   }
   const Control* control = findControl(window, id);
   if (!control || !control->widget) return {};
@@ -125,8 +109,8 @@ std::string windowText(Window window, int id) {
 // digit. Other controls take the text as their caption.
 void setWindowText(Window window, int id, const std::string& text) {
   if (id == 0) {
-    const Dialog* dialog = findDialog(window);
-    if (dialog && dialog->frame) dialog->frame->setWindowTitle(fromCp850(text));
+    const Frame* frame = frameOf(window);
+    if (frame && frame->widget) frame->widget->setWindowTitle(fromCp850(text));
     return;
   }
   const Control* control = findControl(window, id);
@@ -174,54 +158,9 @@ void setTextLimit(Window window, int id, int limit) {
 
 namespace qtbackend {
 
-// With the window active Qt reports the focus change (and the field is notified there); an
-// inactive window only remembers its focus control, so the notification is given here.
-void focusControl(Window window, int id) {
-  const Control* control = findControl(window, id);
-  if (!control || !control->widget) return;
-  control->widget->setFocus(Qt::OtherFocusReason);
-  giveFocus(window, id);
-}
-
-}  // namespace qtbackend
-
-// A shown window that is not the active one is activated: the keyboard goes where the program
-// gave the focus.
-void setFocus(Window window, int id) {
-  Dialog* dialog = findDialog(window);
-  if (!dialog) return;
-  if (id == 0) {
-    dialog->focus = 0;
-    if (dialog->frame)
-      if (QWidget* focused = dialog->frame->focusWidget()) focused->clearFocus();
-    return;
-  }
-  focusControl(window, id);
-  dialog = findDialog(window);
-  if (dialog && dialog->frame && dialog->frame->isVisible() && !dialog->frame->isActiveWindow())
-    dialog->frame->activateWindow();
-}
-
-int focusedControl(Window window) {
-  const Dialog* dialog = findDialog(window);
-  return dialog ? dialog->focus : 0;
-}
-
-namespace qtbackend {
-
 void deliverCharacter(QWidget* widget, char character) {
   const QChar typed(static_cast<char16_t>(cp850ToUnicode(static_cast<unsigned char>(character))));
   deliverKey(widget, keyOf(typed), QString(typed));
-}
-
-void pasteIntoField(Window window, int id) {
-  std::string text;
-  if (!widgetOf<QLineEdit>(window, id) || !readClipboard(text)) return;
-  Message message = makeMessage(MsgControl, id, NotifyPaste);
-  message.text = &text;
-  send(window, message);
-  auto* field = widgetOf<QLineEdit>(window, id);
-  if (field && !field->isReadOnly()) field->insert(fromCp850(text));
 }
 
 }  // namespace qtbackend
@@ -245,12 +184,7 @@ void setChecked(Window window, int id, bool checked) {
   auto* box = widgetOf<QAbstractButton>(window, id);
   if (!box || !box->isCheckable()) return;
   box->setChecked(checked);
-  const Dialog* dialog = findDialog(window);
-  const DialogTemplate* from = dialog ? findDialogTemplate(dialog->templateId) : nullptr;
-  if (!checked || !from || !qobject_cast<QRadioButton*>(box)) return;
-  for (const Control& other : dialog->controls)
-    if (other.id != id && sameRadioGroup(*from, id, other.id))
-      if (auto* button = qobject_cast<QAbstractButton*>(other.widget.data())) button->setChecked(false);
+  if (checked && qobject_cast<QRadioButton*>(box)) clearRadioGroup(window, id);
 }
 
 // A combo box that gets its first entry chooses it; a list that is filled chooses nothing.
@@ -320,8 +254,8 @@ int spinValue(Window window, int id) {
 
 WindowRect windowRect(Window window, int id) {
   if (id == 0) {
-    const Dialog* dialog = findDialog(window);
-    return dialog && dialog->frame ? bottomLeftRect(dialog->frame, dialog->frame->geometry()) : WindowRect{};
+    const Frame* frame = frameOf(window);
+    return frame && frame->widget ? bottomLeftRect(frame->widget, frame->widget->geometry()) : WindowRect{};
   }
   const Control* control = findControl(window, id);
   return control ? control->rect : WindowRect{};
@@ -332,20 +266,20 @@ void setWindowRect(Window window, int id, const WindowRect& rect) {
     applyFrameRect(window, rect);
     return;
   }
-  const Dialog* dialog = findDialog(window);
+  const Frame* frame = frameOf(window);
   Control* control = findControl(window, id);
-  if (!dialog || !control) return;
+  if (!frame || !control) return;
   control->rect = rect;
   control->rect.cx = std::max(rect.cx, 0);
   control->rect.cy = std::max(rect.cy, 0);
-  placeControl(*dialog, *control);
+  placeControl(*frame, *control);
   fitCaption(*control);
 }
 
 void showControl(Window window, int id, bool shown) {
   if (id == 0) {
-    const Dialog* dialog = findDialog(window);
-    if (dialog && dialog->frame) dialog->frame->setVisible(shown);
+    const Frame* frame = frameOf(window);
+    if (frame && frame->widget) frame->widget->setVisible(shown);
   } else if (const Control* control = findControl(window, id); control && control->widget) {
     control->widget->setVisible(shown);
   }
@@ -354,8 +288,8 @@ void showControl(Window window, int id, bool shown) {
 // A control is visible when it is shown in a shown frame; a minimized frame keeps its controls.
 bool isVisible(Window window, int id) {
   const Dialog* dialog = findDialog(window);
-  if (!dialog || !dialog->frame) return false;
-  if (id == 0) return dialog->frame->isVisible() && !dialog->minimized;
+  if (!dialog || !dialog->frame || !dialog->frame->widget) return false;
+  if (id == 0) return dialog->frame->widget->isVisible() && !dialog->minimized;
   const Control* control = findControl(window, id);
   return control && control->widget && control->widget->isVisible();
 }

@@ -114,9 +114,9 @@ QFont templateFont(const char* fontName) {
 // Rounds the edges rather than the sizes, so that neighbouring controls still meet.
 int toPixels(int units, double scale) { return static_cast<int>(std::lround(units * scale)); }
 
-WindowRect toPixels(const Dialog& dialog, int x, int y, int cx, int cy) {
-  const int left = toPixels(x, dialog.unitX), bottom = toPixels(y, dialog.unitY);
-  return {left, bottom, toPixels(x + cx, dialog.unitX) - left, toPixels(y + cy, dialog.unitY) - bottom};
+WindowRect toPixels(const Frame& frame, int x, int y, int cx, int cy) {
+  const int left = toPixels(x, frame.unitX), bottom = toPixels(y, frame.unitY);
+  return {left, bottom, toPixels(x + cx, frame.unitX) - left, toPixels(y + cy, frame.unitY) - bottom};
 }
 
 // Button captions show '&' as it is: no mnemonics.
@@ -174,9 +174,9 @@ Qt::FocusPolicy focusPolicy(const ControlTemplate& from) {
 }
 
 // Tab goes through the tab stops in reading order: row by row from the top, left to right in a row.
-void orderTabStops(const Dialog& dialog) {
+void orderTabStops(const Frame& frame) {
   std::vector<const Control*> stops;
-  for (const Control& control : dialog.controls)
+  for (const Control& control : frame.controls)
     if (control.widget && (control.widget->focusPolicy() & Qt::TabFocus)) stops.push_back(&control);
   std::stable_sort(stops.begin(), stops.end(), [](const Control* a, const Control* b) {
     const int topA = a->rect.y + a->rect.cy, topB = b->rect.y + b->rect.cy;
@@ -294,7 +294,7 @@ Qt::WindowFlags frameFlags(unsigned frame, bool owned) {
 
 }  // namespace
 
-void buildDialog(Window window, Dialog& dialog, const DialogTemplate& from, QWidget* parent, bool owned) {
+void buildDialog(Window window, Frame& dialog, const DialogTemplate& from, QWidget* parent, bool owned) {
   QWidget* frame = new QWidget(parent, frameFlags(from.frame, parent != nullptr));
   frame->setProperty("numoraWindow", window);
   frame->setProperty("numoraControl", 0);
@@ -304,7 +304,7 @@ void buildDialog(Window window, Dialog& dialog, const DialogTemplate& from, QWid
   const QFontMetricsF metrics(font);
   dialog.unitX = metrics.averageCharWidth() / 4.0;
   dialog.unitY = metrics.height() / 8.0;
-  dialog.frame = frame;
+  dialog.widget = frame;
   dialog.frameStyle = from.frame;
 
   const WindowRect client = toPixels(dialog, from.x, from.y, from.cx, from.cy);
@@ -367,10 +367,10 @@ void buildDialog(Window window, Dialog& dialog, const DialogTemplate& from, QWid
   installEventFilter(frame);
 }
 
-void placeControl(const Dialog& dialog, const Control& control) {
-  if (!dialog.frame || !control.widget) return;
+void placeControl(const Frame& frame, const Control& control) {
+  if (!frame.widget || !control.widget) return;
   const WindowRect& r = control.rect;
-  const int top = dialog.frame->height() - (r.y + r.cy);
+  const int top = frame.widget->height() - (r.y + r.cy);
   int height = r.cy;
   // The box of a drop-down list is one line high, at the top of its rectangle.
   if (control.kind == ControlKind::DropDownList) {
@@ -420,8 +420,8 @@ void fitCaption(const Control& control) {
   widget->setFont(font);
 }
 
-void placeControls(Dialog& dialog) {
-  for (const Control& control : dialog.controls) placeControl(dialog, control);
+void placeControls(Frame& frame) {
+  for (const Control& control : frame.controls) placeControl(frame, control);
 }
 
 }  // namespace qtbackend

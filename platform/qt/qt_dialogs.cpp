@@ -1,202 +1,154 @@
-// Dialogs: the modal loop (the program's main loop, where a driver script stands in for the user),
-// modeless dialogs owned by another, dismissal and destruction, user messages.
+// Dialog frames on Qt: built from their templates above the modal dialog that runs, shown with or
+// without the keyboard, the modal loop (the program's main loop, where a driver script stands in
+// for the user), and their end.
+#include <QAbstractButton>
 #include <QEventLoop>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+#include <vector>
+
+#include "platform/core/backend.h"
 #include "platform/qt/qt_state.h"
 
-namespace qtbackend {
+namespace platformcore {
+
+using namespace qtbackend;
 
 namespace {
-
-bool isOpen(Window window) {
-  const Dialog* dialog = findDialog(window);
-  return dialog && dialog->life == Life::Open;
-}
 
 // The innermost modal dialog whose loop runs: a new modal dialog stays above it.
 QWidget* runningModalFrame() {
   for (auto it = dialogs().rbegin(); it != dialogs().rend(); ++it)
-    if (it->second.modal && it->second.loop && it->second.life == Life::Open) return it->second.frame;
+    if (it->second.modal && it->second.frame && it->second.frame->loop && it->second.life == Life::Open)
+      return it->second.frame->widget;
   return nullptr;
 }
 
-Window createDialog(int templateId, DialogProcedure procedure, Window owner, bool modal) {
-  const DialogTemplate* from = findDialogTemplate(templateId);
-  if (!from) return kNoWindow;
-  QWidget* parent = nullptr;
-  if (const Dialog* ownerDialog = findDialog(owner)) parent = ownerDialog->frame;
-  const bool owned = parent != nullptr;
-  if (!parent && modal) parent = runningModalFrame();
-  const Window window = newHandle();
-  Dialog& dialog = dialogs()[window];
-  dialog.templateId = templateId;
-  dialog.procedure = procedure;
-  dialog.owner = owned ? owner : kNoWindow;
-  dialog.modal = modal;
-  buildDialog(window, dialog, *from, parent, owned);
-  if (modal) dialog.frame->setWindowModality(Qt::ApplicationModal);
-  return window;
-}
-
-// As a dialog that is shown: unless its initialisation chose a control, the first shown tab stop
-// gets the focus. A window owned by another (a tool window) is shown without taking the keyboard
-// from its owner, which keeps the typing; the window manager must not hand it the keyboard
-// either, or it would do so after the owner took it back.
-void showAfterInit(Window window, bool shown) {
-  Dialog* dialog = findDialog(window);
-  if (!dialog || !dialog->frame) return;
-  const bool toolWindow = !dialog->modal && dialog->owner != kNoWindow;
-  if (shown) {
-    dialog->frame->setAttribute(Qt::WA_ShowWithoutActivating, toolWindow);
-    dialog->frame->show();
-    if (!toolWindow) dialog->frame->activateWindow();
-  }
-  dialog = findDialog(window);
-  if (!dialog || dialog->focus != 0) return;
-  for (const Control& control : dialog->controls) {
-    if ((control.style & StyleTabStop) && control.widget && !control.widget->isHidden()) {
-      focusControl(window, control.id);
-      return;
-    }
-  }
-}
-
-// Runs inside the modal loop once the dialog is shown. Under the driver nobody sits before the
-// screen: when the script is done, or when there is none, the dialog is closed as by the user, and
-// a procedure that keeps it open even then is dismissed with 0.
-void runScriptOnce(Window window) {
-  Recorded& r = recorded();
-  if (r.script) {
-    void (*script)(void*) = r.script;
-    void* context = r.scriptContext;
-    r.script = nullptr;
-    r.scriptContext = nullptr;
-    script(context);
-  } else if (!r.driverInUse) {
-    return;  // the user runs it
-  }
-  closeAsUser(window);
-  if (isOpen(window)) dismissDialog(window, 0);
-}
-
-// Destroys a window now: MsgDestroy, then the windows it owns, newest first, then its widgets.
-// Returns the result it was dismissed with.
-int destroyDialog(Window window) {
-  Dialog* dialog = findDialog(window);
-  if (!dialog) return 0;
-  if (dialog->life == Life::Destroying) return dialog->result;
-  dialog->life = Life::Destroying;
-  if (dialog->frame) dialog->frame->hide();
-  send(window, makeMessage(MsgDestroy));
-  for (;;) {
-    Window owned = kNoWindow;
-    for (const auto& [handle, other] : dialogs())
-      if (other.owner == window && other.life != Life::Destroying) owned = handle;
-    if (owned == kNoWindow) break;
-    destroyDialog(owned);
-  }
-  dialog = findDialog(window);
-  if (!dialog) return 0;
-  const int result = dialog->result;
-  for (auto& [id, timer] : dialog->timers)
-    if (timer) timer->stop();
-  QPointer<QWidget> frame = dialog->frame;
-  dialogs().erase(window);
-  discardWidget(frame);
-  return result;
+QWidget* widgetOf(Window window) {
+  const Frame* frame = frameOf(window);
+  return frame ? frame->widget.data() : nullptr;
 }
 
 }  // namespace
 
-void giveFocus(Window window, int id) {
-  Dialog* dialog = findDialog(window);
-  const Control* control = findControl(window, id);
-  if (!dialog || !control || dialog->focus == id) return;
-  dialog->focus = id;
-  if (isEntry(control->kind)) notify(window, id, NotifyFocus);
+Frame* backendCreateFrame(Window window, const DialogTemplate& from, Window owner, bool modal) {
+  QWidget* parent = widgetOf(owner);
+  const bool owned = parent != nullptr;
+  if (!parent && modal) parent = runningModalFrame();
+  auto* frame = new Frame;
+  buildDialog(window, *frame, from, parent, owned);
+  if (modal) frame->widget->setWindowModality(Qt::ApplicationModal);
+  return frame;
 }
 
-void closeAsUser(Window window) {
-  if (isOpen(window) && send(window, makeMessage(MsgClose)) == 0) dismissDialog(window, 0);
+void backendDestroyFrame(Frame* frame) {
+  if (!frame) return;
+  if (frame->loop) frame->loop->exit(0);
+  for (auto& [id, timer] : frame->timers)
+    if (timer) timer->stop();
+  const QPointer<QWidget> widget = frame->widget;
+  delete frame;
+  discardWidget(widget);
 }
 
-// The dialog's cancel command: a procedure that does not handle it lets the dialog close.
-void pressEscape(Window window) {
-  if (isOpen(window) && send(window, makeMessage(MsgCommand, kCancelCommand)) == 0) dismissDialog(window, 0);
+// A tool window is shown without taking the keyboard from its owner; the window manager must not
+// hand it the keyboard either, or it would do so after the owner took it back.
+void backendShowFrame(Window window, bool activate) {
+  QWidget* widget = widgetOf(window);
+  if (!widget) return;
+  widget->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
+  widget->show();
+  if (activate) widget->activateWindow();
 }
 
-void forgetAllDialogs() {
-  std::vector<QPointer<QWidget>> frames;
-  for (auto& [handle, dialog] : dialogs()) {
-    if (dialog.loop) dialog.loop->exit(0);
-    for (auto& [id, timer] : dialog.timers)
-      if (timer) timer->stop();
-    frames.push_back(dialog.frame);
-  }
-  dialogs().clear();
-  for (QPointer<QWidget>& frame : frames) discardWidget(frame);
+void backendHideFrame(Window window) {
+  if (QWidget* widget = widgetOf(window)) widget->hide();
 }
 
-}  // namespace qtbackend
-
-using namespace qtbackend;
-
-int runDialog(int templateId, DialogProcedure procedure) {
-  const Window window = createDialog(templateId, procedure, kNoWindow, true);
-  if (window == kNoWindow) return -1;
-  send(window, makeMessage(MsgInitDialog));
-  if (isOpen(window)) showAfterInit(window, true);
-  if (isOpen(window)) {
-    QEventLoop loop;
-    findDialog(window)->loop = &loop;
-    QTimer::singleShot(0, &loop, [window] { runScriptOnce(window); });
-    if (isOpen(window)) loop.exec();
-    if (Dialog* dialog = findDialog(window)) dialog->loop = nullptr;
-  }
-  if (isOpen(window)) dismissDialog(window, 0);
-  return destroyDialog(window);
+bool backendFrameShown(Window window) {
+  const QWidget* widget = widgetOf(window);
+  return widget && widget->isVisible();
 }
 
-Window loadDialog(int templateId, DialogProcedure procedure, Window owner) {
-  const Window window = createDialog(templateId, procedure, owner, false);
-  if (window == kNoWindow) return kNoWindow;
-  send(window, makeMessage(MsgInitDialog));
-  if (!isOpen(window)) return kNoWindow;
-  showAfterInit(window, (findDialogTemplate(templateId)->frame & FrameVisible) != 0);
-  return isOpen(window) ? window : kNoWindow;
+void backendShowMinimized(Window window, bool minimized) {
+  QWidget* widget = widgetOf(window);
+  if (!widget) return;
+  if (minimized)
+    widget->showMinimized();
+  else
+    widget->showNormal();
 }
 
-// A modal dialog ends here and is destroyed when its loop regains control; a modeless one is
-// destroyed at once. During MsgDestroy only the result changes.
-void dismissDialog(Window window, int result) {
-  Dialog* dialog = findDialog(window);
-  if (!dialog) return;
-  dialog->result = result;
-  if (dialog->life != Life::Open) return;
-  if (!dialog->modal) {
-    destroyDialog(window);
+bool backendIsActive(Window window) {
+  const QWidget* widget = widgetOf(window);
+  return widget && widget->isActiveWindow();
+}
+
+void backendActivate(Window window) {
+  if (QWidget* widget = widgetOf(window)) widget->activateWindow();
+}
+
+// With the window active Qt reports the focus change (and the core notifies the field there); an
+// inactive window only remembers its focus widget.
+void backendFocusWidget(Window window, int id) {
+  if (id == 0) {
+    if (QWidget* widget = widgetOf(window))
+      if (QWidget* focused = widget->focusWidget()) focused->clearFocus();
     return;
   }
-  dialog->life = Life::Dismissed;
-  if (dialog->frame) dialog->frame->hide();
-  if (dialog->loop) dialog->loop->exit(0);
+  const Control* control = findControl(window, id);
+  if (control && control->widget) control->widget->setFocus(Qt::OtherFocusReason);
 }
 
-int sendUserMessage(Window window, int message, long param) {
-  return send(window, makeMessage(MsgUser, message, 0, param));
+bool backendHasControl(Window window, int id) { return findControl(window, id) != nullptr; }
+
+void backendDestroyControl(Window window, int id) {
+  std::vector<Control>& controls = frameOf(window)->controls;
+  const auto found = std::find_if(controls.begin(), controls.end(), [id](const Control& c) { return c.id == id; });
+  if (found == controls.end()) return;
+  const QPointer<QWidget> widget = found->widget;
+  controls.erase(found);
+  discardWidget(widget);
 }
 
-Window driverFindWindow(int templateId) {
-  noteDriverUse();
-  for (auto it = dialogs().rbegin(); it != dialogs().rend(); ++it)
-    if (it->second.templateId == templateId && it->second.life == Life::Open) return it->first;
-  return kNoWindow;
+bool backendControlShown(Window window, int id) {
+  const Control* control = findControl(window, id);
+  return control && control->widget && !control->widget->isHidden();
 }
 
-void driverSetScript(void (*script)(void* context), void* context) {
-  noteDriverUse();
-  recorded().script = script;
-  recorded().scriptContext = context;
+// The button's own click, so that its signal produces the message.
+void backendClick(Window window, int id) {
+  const Control* control = findControl(window, id);
+  if (control && control->widget) static_cast<QAbstractButton*>(control->widget.data())->click();
 }
+
+void backendInsertText(Window window, int id, const std::string& text) {
+  const Control* control = findControl(window, id);
+  QWidget* widget = control ? control->widget.data() : nullptr;
+  if (auto* field = qobject_cast<QLineEdit*>(widget); field && !field->isReadOnly()) {
+    field->insert(fromCp850(text));
+  } else if (auto* lines = qobject_cast<QPlainTextEdit*>(widget); lines && !lines->isReadOnly()) {
+    // The program ends lines with CR LF; the widget with LF.
+    lines->insertPlainText(fromCp850(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+  }
+}
+
+void backendRunLoop(Window window) {
+  QEventLoop loop;
+  frameOf(window)->loop = &loop;
+  QTimer::singleShot(0, &loop, [window] { runScriptOnce(window); });
+  if (isOpen(window)) loop.exec();
+  if (Frame* frame = frameOf(window)) frame->loop = nullptr;
+}
+
+void backendExitLoop(Window window) {
+  if (Frame* frame = frameOf(window); frame && frame->loop) frame->loop->exit(0);
+}
+
+bool backendHasUser() { return true; }
+
+}  // namespace platformcore

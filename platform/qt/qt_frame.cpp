@@ -35,14 +35,14 @@ QRect wantedGeometry(const QWidget* frame, WindowRect rect) {
   return frameGeometry(frame, rect);
 }
 
-void setFrameGeometry(Dialog& dialog, const QRect& geometry) {
-  QWidget* frame = dialog.frame;
-  dialog.adjusting = true;
-  if (!(dialog.frameStyle & FrameSizingBorder)) frame->setFixedSize(geometry.size());
-  frame->setGeometry(geometry);
-  dialog.adjusting = false;
-  dialog.approved = frame->geometry();
-  placeControls(dialog);
+void setFrameGeometry(Frame& frame, const QRect& geometry) {
+  QWidget* widget = frame.widget;
+  frame.adjusting = true;
+  if (!(frame.frameStyle & FrameSizingBorder)) widget->setFixedSize(geometry.size());
+  widget->setGeometry(geometry);
+  frame.adjusting = false;
+  frame.approved = widget->geometry();
+  placeControls(frame);
 }
 
 // The procedure's answer to a request; false when the window went away meanwhile. A size it
@@ -65,44 +65,41 @@ bool askProcedure(Window window, const WindowRect& before, WindowRect& rect) {
 // The user (through the window manager) moved or sized the frame: it already has the new geometry,
 // so the procedure's correction is applied afterwards.
 void frameMovedOrSized(Window window) {
-  Dialog* dialog = findDialog(window);
-  if (!dialog || !dialog->frame || dialog->adjusting || dialog->minimized || dialog->life != Life::Open) return;
-  if (dialog->frame->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
-  const QRect now = dialog->frame->geometry();
-  if (now == dialog->approved) return;
-  WindowRect request = bottomLeftRect(dialog->frame, now);
-  if (!askProcedure(window, bottomLeftRect(dialog->frame, dialog->approved), request)) return;
-  dialog = findDialog(window);
-  if (!dialog->frame) return;
-  const QRect wanted = wantedGeometry(dialog->frame, request);
-  const bool refusedAgain = now == dialog->refused && wanted == dialog->correction;
-  dialog->refusals = refusedAgain ? dialog->refusals + 1 : 0;
-  if (wanted == now || dialog->refusals >= kRefusalsTaken) {
-    dialog->approved = now;
-    dialog->refusals = 0;
+  const Dialog* dialog = findDialog(window);
+  Frame* frame = frameOf(window);
+  if (!frame || !frame->widget || frame->adjusting || dialog->minimized || dialog->life != Life::Open) return;
+  if (frame->widget->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+  const QRect now = frame->widget->geometry();
+  if (now == frame->approved) return;
+  WindowRect request = bottomLeftRect(frame->widget, now);
+  if (!askProcedure(window, bottomLeftRect(frame->widget, frame->approved), request)) return;
+  frame = frameOf(window);
+  if (!frame->widget) return;
+  const QRect wanted = wantedGeometry(frame->widget, request);
+  const bool refusedAgain = now == frame->refused && wanted == frame->correction;
+  frame->refusals = refusedAgain ? frame->refusals + 1 : 0;
+  if (wanted == now || frame->refusals >= kRefusalsTaken) {
+    frame->approved = now;
+    frame->refusals = 0;
     return;
   }
-  dialog->refused = now;
-  dialog->correction = wanted;
-  setFrameGeometry(*dialog, wanted);
+  frame->refused = now;
+  frame->correction = wanted;
+  setFrameGeometry(*frame, wanted);
 }
 
 void windowStateChanged(Window window) {
-  Dialog* dialog = findDialog(window);
-  if (!dialog || !dialog->frame) return;
+  Frame* frame = frameOf(window);
+  if (!frame || !frame->widget) return;
   // No frame of the program has a maximize button; a window manager that offers one anyway is
   // refused, before the procedure hears of a size it never asked for.
-  const Qt::WindowStates state = dialog->frame->windowState();
+  const Qt::WindowStates state = frame->widget->windowState();
   if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
-    dialog->frame->setWindowState(state & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-    dialog->frame->setGeometry(dialog->approved);
+    frame->widget->setWindowState(state & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    frame->widget->setGeometry(frame->approved);
     return;
   }
-  const bool minimizedNow = (dialog->frame->windowState() & Qt::WindowMinimized) != 0;
-  if (minimizedNow == dialog->minimized) return;
-  // The procedure hears of it while isVisible still tells the state before.
-  send(window, makeMessage(MsgMinMax, 0, 0, minimizedNow ? 1 : 0));
-  if (Dialog* still = findDialog(window)) still->minimized = minimizedNow;
+  changeMinimized(window, (state & Qt::WindowMinimized) != 0);
 }
 
 void focusChanged(QWidget* now) {
@@ -174,8 +171,7 @@ class EventFilter : public QObject {
           return true;
         }
         if (key == Qt::Key_F1) {
-          const Dialog* dialog = findDialog(window);
-          send(window, makeMessage(MsgHelp, dialog ? dialog->focus : 0));
+          send(window, makeMessage(MsgHelp, focusedControl(window)));
           return true;
         }
         return false;
@@ -185,7 +181,7 @@ class EventFilter : public QObject {
         popupWindowMenu(window, static_cast<QContextMenuEvent*>(event)->globalPos(), nullptr);
         return true;
       case QEvent::Resize:
-        if (Dialog* dialog = findDialog(window)) placeControls(*dialog);
+        if (Frame* frame = frameOf(window)) placeControls(*frame);
         frameMovedOrSized(window);
         return false;
       case QEvent::Move:
@@ -216,26 +212,17 @@ WindowRect bottomLeftRect(const QWidget* frame, const QRect& geometry) {
 }
 
 void requestFrameRect(Window window, WindowRect rect) {
-  Dialog* dialog = findDialog(window);
-  if (!dialog || !dialog->frame || dialog->minimized) return;
-  if (!askProcedure(window, bottomLeftRect(dialog->frame, dialog->frame->geometry()), rect)) return;
-  dialog = findDialog(window);
-  if (dialog->frame) setFrameGeometry(*dialog, wantedGeometry(dialog->frame, rect));
+  const Dialog* dialog = findDialog(window);
+  Frame* frame = frameOf(window);
+  if (!frame || !frame->widget || dialog->minimized) return;
+  if (!askProcedure(window, bottomLeftRect(frame->widget, frame->widget->geometry()), rect)) return;
+  frame = frameOf(window);
+  if (frame->widget) setFrameGeometry(*frame, wantedGeometry(frame->widget, rect));
 }
 
 void applyFrameRect(Window window, const WindowRect& rect) {
-  Dialog* dialog = findDialog(window);
-  if (dialog && dialog->frame) setFrameGeometry(*dialog, wantedGeometry(dialog->frame, rect));
-}
-
-void restoreWindow(Window window) {
-  Dialog* dialog = findDialog(window);
-  if (!dialog || !dialog->minimized) return;
-  send(window, makeMessage(MsgMinMax, 0, 0, 0));
-  dialog = findDialog(window);
-  if (!dialog) return;
-  dialog->minimized = false;
-  if (dialog->frame) dialog->frame->showNormal();
+  Frame* frame = frameOf(window);
+  if (frame && frame->widget) setFrameGeometry(*frame, wantedGeometry(frame->widget, rect));
 }
 
 void installEventFilter(QObject* object) {
@@ -253,50 +240,40 @@ void installEventFilter(QObject* object) {
 
 using namespace qtbackend;
 
-void minimizeWindow(Window window) {
-  Dialog* dialog = findDialog(window);
-  if (!dialog || dialog->minimized) return;
-  send(window, makeMessage(MsgMinMax, 0, 0, 1));
-  dialog = findDialog(window);
-  if (!dialog) return;
-  dialog->minimized = true;
-  if (dialog->frame) dialog->frame->showMinimized();
-}
-
 // The window manager's "above" state: a raise from a program that is not active is refused by
 // window managers that keep others from stealing the top, the state is not.
 void keepOnTop(Window window, bool onTop) {
-  const Dialog* dialog = findDialog(window);
-  QWindow* handle = dialog && dialog->frame ? dialog->frame->windowHandle() : nullptr;
+  const Frame* frame = frameOf(window);
+  QWindow* handle = frame && frame->widget ? frame->widget->windowHandle() : nullptr;
   if (handle && handle->flags().testFlag(Qt::WindowStaysOnTopHint) != onTop)
     handle->setFlag(Qt::WindowStaysOnTopHint, onTop);
 }
 
 bool driverKeptOnTop(Window window) {
-  const Dialog* dialog = findDialog(window);
-  const QWindow* handle = dialog && dialog->frame ? dialog->frame->windowHandle() : nullptr;
+  const Frame* frame = frameOf(window);
+  const QWindow* handle = frame && frame->widget ? frame->widget->windowHandle() : nullptr;
   return handle && handle->flags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
 // Qt hands the limits to the window manager as the frame's size hints (and keeps to them itself).
 void setSizeLimits(Window window, const SizeLimits& limits) {
-  const Dialog* dialog = findDialog(window);
-  if (!dialog || !dialog->frame) return;
-  dialog->frame->setMinimumSize(limits.minCx, limits.minCy);
-  dialog->frame->setMaximumSize(limits.maxCx > 0 ? limits.maxCx : QWIDGETSIZE_MAX,
+  const Frame* frame = frameOf(window);
+  if (!frame || !frame->widget) return;
+  frame->widget->setMinimumSize(limits.minCx, limits.minCy);
+  frame->widget->setMaximumSize(limits.maxCx > 0 ? limits.maxCx : QWIDGETSIZE_MAX,
                                 limits.maxCy > 0 ? limits.maxCy : QWIDGETSIZE_MAX);
 }
 
 SizeLimits driverSizeLimits(Window window) {
-  const Dialog* dialog = findDialog(window);
-  if (!dialog || !dialog->frame) return {};
-  const QSize low = dialog->frame->minimumSize(), high = dialog->frame->maximumSize();
+  const Frame* frame = frameOf(window);
+  if (!frame || !frame->widget) return {};
+  const QSize low = frame->widget->minimumSize(), high = frame->widget->maximumSize();
   return {low.width(), low.height(), high.width() == QWIDGETSIZE_MAX ? 0 : high.width(),
           high.height() == QWIDGETSIZE_MAX ? 0 : high.height()};
 }
 
 // The offscreen platform has no window order (and says so at every attempt).
 void bringToTop(Window window) {
-  const Dialog* dialog = findDialog(window);
-  if (dialog && dialog->frame && QGuiApplication::platformName() != QLatin1String("offscreen")) dialog->frame->raise();
+  const Frame* frame = frameOf(window);
+  if (frame && frame->widget && QGuiApplication::platformName() != QLatin1String("offscreen")) frame->widget->raise();
 }

@@ -233,14 +233,12 @@ bool showHelp(HelpView view, int page) {
   return true;
 }
 
-const std::vector<ShownHelp>& driverHelpShown() { return recorded().helpShown; }
-
 void driverPressF1(Window window) {
   noteDriverUse();
-  const Dialog* dialog = findDialog(window);
-  if (!dialog || dialog->life != Life::Open || !dialog->frame || !dialog->frame->isVisible()) return;
-  QWidget* target = dialog->frame;
-  if (const Control* focused = findControl(window, dialog->focus); focused && focused->widget)
+  const Frame* frame = frameOf(window);
+  if (!isOpen(window) || !frame->widget || !frame->widget->isVisible()) return;
+  QWidget* target = frame->widget;
+  if (const Control* focused = findControl(window, focusedControl(window)); focused && focused->widget)
     target = focused->widget;
   deliverKey(target, Qt::Key_F1, QString());
 }

@@ -25,8 +25,8 @@ namespace {
 
 QWidget* widgetOf(Window window, int id) {
   if (id == 0) {
-    const Dialog* dialog = findDialog(window);
-    return dialog ? dialog->frame.data() : nullptr;
+    const Frame* frame = frameOf(window);
+    return frame ? frame->widget.data() : nullptr;
   }
   const Control* control = findControl(window, id);
   return control ? control->widget.data() : nullptr;
@@ -44,10 +44,10 @@ QString captionOf(QWidget* widget) {
 }
 
 QWidget* keyTarget(Window window) {
-  const Dialog* dialog = findDialog(window);
-  if (!dialog || !dialog->frame) return nullptr;
-  QWidget* focused = dialog->frame->focusWidget();
-  return focused ? focused : dialog->frame.data();
+  const Frame* frame = frameOf(window);
+  if (!frame || !frame->widget) return nullptr;
+  QWidget* focused = frame->widget->focusWidget();
+  return focused ? focused : frame->widget.data();
 }
 
 const char* iconName(QMessageBox::Icon icon) {

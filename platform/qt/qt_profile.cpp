@@ -11,16 +11,14 @@
 #include <memory>
 #include <string>
 
-#include "platform/driver.h"
+#include "platform/core/backend.h"
 #include "platform/profile.h"
-#include "platform/qt/qt_state.h"
 
 namespace {
 
-std::string profileFile;  // the driver's; empty: the user's own profile
-bool failWrites = false;
-
+// The driver's file, or else the user's own profile.
 std::unique_ptr<QSettings> openProfile() {
+  const std::string& profileFile = platformcore::profileFile();
   if (!profileFile.empty())
     return std::make_unique<QSettings>(QString::fromStdString(profileFile), QSettings::IniFormat);
   // The folder is worked out at every call: QSettings would keep the first one it saw for the
@@ -48,8 +46,8 @@ bool readProfileData(const std::string& application, const std::string& key, std
   return true;
 }
 
-bool writeProfileData(const std::string& application, const std::string& key, const std::string& bytes) {
-  if (failWrites) return false;
+bool platformcore::backendWriteProfileData(const std::string& application, const std::string& key,
+                                           const std::string& bytes) {
   const std::unique_ptr<QSettings> profile = openProfile();
   if (profile->status() == QSettings::AccessError) return false;
   profile->setValue(keyOf(application, key), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
@@ -59,19 +57,5 @@ bool writeProfileData(const std::string& application, const std::string& key, co
   return profile->status() != QSettings::AccessError;
 }
 
-void driverSetProfileFile(const std::string& fileName) {
-  qtbackend::noteDriverUse();
-  profileFile = fileName;
-}
-
-void driverFailProfileWrites(bool fail) {
-  qtbackend::noteDriverUse();
-  failWrites = fail;
-}
-
-// The user's own profile keeps its values: only the driver's settings are forgotten.
-void driverResetProfile() {
-  qtbackend::noteDriverUse();
-  profileFile.clear();
-  failWrites = false;
-}
+// The user's own profile keeps its values, and nothing of a file is kept between reads.
+void platformcore::backendForgetProfile() {}

@@ -1,5 +1,5 @@
 // The application object, timers, the pointer, the mouse button, the beep, the clipboard and
-// message boxes; while the driver is in use, message boxes are answered from its script.
+// message boxes; while the driver is in use, message boxes are answered from its queue.
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/backend.h"
 #include "platform/qt/qt_state.h"
 
 namespace qtbackend {
@@ -38,29 +39,7 @@ bool scriptedBoxes() {
   return recorded().driverInUse || (value && std::strcmp(value, "1") == 0);
 }
 
-MessageBoxAnswer scriptedAnswer(const std::string& text, MessageBoxStyle style) {
-  Recorded& r = recorded();
-  r.messageBoxes.push_back({text, style});
-  if (r.answers.empty()) return style == MessageBoxStyle::YesNoWarning ? MessageBoxAnswer::No : MessageBoxAnswer::Ok;
-  const MessageBoxAnswer answer = r.answers.front();
-  r.answers.pop_front();
-  return answer;
-}
-
-void showWaitPointer(bool wait) {
-  Recorded& r = recorded();
-  if (wait == r.waitPointer) return;
-  r.waitPointer = wait;
-  if (!application) return;
-  if (wait)
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-  else
-    QGuiApplication::restoreOverrideCursor();
-}
-
 }  // namespace
-
-void noteDriverUse() { recorded().driverInUse = true; }
 
 }  // namespace qtbackend
 
@@ -106,18 +85,18 @@ int startWindowSystem(int& argc, char** argv, std::string& reason) {
 void endWindowSystem() {
   forgetAllDialogs();
   if (!application || --starts > 0) return;
-  showWaitPointer(false);
+  setWaitPointer(false);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   delete application;
   application = nullptr;
 }
 
 void startTimer(Window window, int timerId, int milliseconds) {
-  Dialog* dialog = findDialog(window);
-  if (!dialog || !dialog->frame) return;
-  QPointer<QTimer>& timer = dialog->timers[timerId];
+  Frame* frame = frameOf(window);
+  if (!frame || !frame->widget) return;
+  QPointer<QTimer>& timer = frame->timers[timerId];
   if (!timer) {
-    timer = new QTimer(dialog->frame);
+    timer = new QTimer(frame->widget);
     QObject::connect(timer, &QTimer::timeout, timer,
                      [window, timerId] { send(window, makeMessage(MsgTimer, timerId)); });
   }
@@ -125,24 +104,24 @@ void startTimer(Window window, int timerId, int milliseconds) {
 }
 
 void stopTimer(Window window, int timerId) {
-  Dialog* dialog = findDialog(window);
-  if (!dialog) return;
-  auto found = dialog->timers.find(timerId);
-  if (found == dialog->timers.end()) return;
+  Frame* frame = frameOf(window);
+  if (!frame) return;
+  auto found = frame->timers.find(timerId);
+  if (found == frame->timers.end()) return;
   if (QTimer* timer = found->second) {
     timer->stop();
     timer->deleteLater();
   }
-  dialog->timers.erase(found);
+  frame->timers.erase(found);
 }
 
 namespace {
 
 const QTimer* runningTimer(Window window, int timerId) {
-  const Dialog* dialog = findDialog(window);
-  if (!dialog) return nullptr;
-  auto found = dialog->timers.find(timerId);
-  return found != dialog->timers.end() && found->second && found->second->isActive() ? found->second.data() : nullptr;
+  const Frame* frame = frameOf(window);
+  if (!frame) return nullptr;
+  auto found = frame->timers.find(timerId);
+  return found != frame->timers.end() && found->second && found->second->isActive() ? found->second.data() : nullptr;
 }
 
 }  // namespace
@@ -158,36 +137,32 @@ void driverTick(Window window, int timerId) {
   if (runningTimer(window, timerId)) send(window, makeMessage(MsgTimer, timerId));
 }
 
-void setWaitPointer(bool wait) { showWaitPointer(wait); }
+namespace platformcore {
 
-bool driverWaitPointerShown() {
-  noteDriverUse();
-  return recorded().waitPointer;
+using namespace qtbackend;
+
+void backendShowWaitPointer(bool wait) {
+  if (!application) return;
+  if (wait)
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+  else
+    QGuiApplication::restoreOverrideCursor();
 }
 
-bool isMouseButton2Down() {
-  const Recorded& r = recorded();
-  if (r.mouseButton2Set) return r.mouseButton2;
-  return application && (QGuiApplication::mouseButtons() & Qt::RightButton);
-}
+bool backendMouseButton2Down() { return application && (QGuiApplication::mouseButtons() & Qt::RightButton); }
 
-void driverSetMouseButton2(bool down) {
-  noteDriverUse();
-  recorded().mouseButton2Set = true;
-  recorded().mouseButton2 = down;
-}
-
-void beep(int frequency, int milliseconds) {
-  (void)frequency;
-  (void)milliseconds;
-  ++recorded().beeps;
+void backendBeep() {
   if (application) QApplication::beep();
 }
 
-int driverBeeps() {
-  noteDriverUse();
-  return recorded().beeps;
+// The clipboard is the system's: the driver's reset empties it.
+void backendReset() {
+  if (!application) return;
+  QGuiApplication::clipboard()->clear();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+}  // namespace platformcore
 
 // Programs on Linux end lines with LF alone on the clipboard; the program's texts use CR LF.
 void copyToClipboard(const std::string& text) {
@@ -219,8 +194,8 @@ MessageBoxAnswer messageBox(Window owner, const std::string& text, MessageBoxSty
   // Ok, or Yes: what a box answers when the program is being ended without a user
   const MessageBoxAnswer fallback = style == MessageBoxStyle::YesNoWarning ? MessageBoxAnswer::Yes : MessageBoxAnswer::Ok;
   if (terminationRequested()) return fallback;
-  const Dialog* dialog = findDialog(owner);
-  QWidget* parent = dialog ? dialog->frame.data() : nullptr;
+  const Frame* frame = frameOf(owner);
+  QWidget* parent = frame ? frame->widget.data() : nullptr;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QMessageBox::StandardButtons buttons = QMessageBox::Ok;
   if (style == MessageBoxStyle::OkError) icon = QMessageBox::Critical;
@@ -235,25 +210,3 @@ MessageBoxAnswer messageBox(Window owner, const std::string& text, MessageBoxSty
   return answer == QMessageBox::Yes ? MessageBoxAnswer::Yes : MessageBoxAnswer::No;
 }
 
-void driverScriptAnswers(const std::vector<MessageBoxAnswer>& answers) {
-  noteDriverUse();
-  recorded().answers.assign(answers.begin(), answers.end());
-}
-
-const std::vector<RecordedMessageBox>& driverMessageBoxes() {
-  noteDriverUse();
-  return recorded().messageBoxes;
-}
-
-// Forgets every window and what reached the user; the driver stays in use.
-void driverReset() {
-  forgetAllDialogs();
-  closeHelpBook();
-  showWaitPointer(false);
-  recorded() = Recorded{};
-  noteDriverUse();
-  if (application) {
-    QGuiApplication::clipboard()->clear();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-}

@@ -223,12 +223,19 @@ TEST_F(Program, TheCrashGuardKeepsItsReportBeforeItAsks) {
     std::filesystem::remove(report);
     const pid_t pid = startOffscreen({});
     ASSERT_GT(pid, 0);
+    // a fault comes from the calculation, so it comes once the window runs: the handler of the
+    // termination signals is the last thing the start installs, then the event loop runs
     ASSERT_TRUE(catches(pid, fault));
+    ASSERT_TRUE(catches(pid, SIGTERM));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     kill(pid, fault);
-    for (int i = 0; i < 100 && !std::filesystem::exists(report); ++i)
+    // the formula it holds depends on how far the start had come; the report is whole once it
+    // names the program
+    std::string kept;
+    for (int i = 0; i < 100 && kept.find("\r\nNumora 4.10 OS/2") == std::string::npos; ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    // the formula it holds depends on how far the start had come
-    const std::string kept = fileContent(report);
+      kept = fileContent(report);
+    }
     EXPECT_NE(kept.find("\r\nNumora 4.10 OS/2"), std::string::npos) << fault;
     kill(pid, SIGTERM);
     EXPECT_EQ(waitForEnd(pid, 2), 1) << fault;
