@@ -46,6 +46,8 @@ std::vector<MenuEntry> driverMenuEntries(Window window);
 void driverScriptMenuChoice(int command);
 // Mouse button 2 on a control (0: the window's background): the menu opens and takes the choice.
 void driverOpenMenu(Window window, int id);
+// The colour chooser's next answer (kNoColour: the user cancels it; none scripted: cancelled).
+void driverScriptColourChoice(int rgb);
 
 // What the help viewer showed, one entry per request.
 struct ShownHelp {

@@ -148,13 +148,19 @@ MessageBoxAnswer messageBox(Window owner, const std::string& text, MessageBoxSty
 
 // The window's menu, the stand-in of a system menu: mouse button 2 anywhere on the window, or the
 // Menu key or Shift+F10 in any of its controls, opens it (on an entry field it extends the field's
-// own edit menu). It holds the window's own entries (restore, minimize, close), then those the
-// program appends; choosing one of those sends its command to the procedure as MsgCommand.
+// own edit menu). It holds the window's own entries (restore, minimize, close; in the calculator's
+// windows a colour chooser for the control's foreground and background and a way back to the
+// colours it takes over), then those the program appends; choosing one of those sends its command
+// to the procedure as MsgCommand.
 struct MenuEntry {
   int command = 0;   // 0: a separator
   std::string text;  // code page 850
 };
-enum WindowMenuCommand { MenuRestore = -1, MenuMinimize = -2, MenuClose = -3 };
+enum WindowMenuCommand {
+  MenuRestore = -1, MenuMinimize = -2, MenuClose = -3,
+  // the colours of the control the menu was opened on (its window's, on the background)
+  MenuForeground = -4, MenuBackground = -5, MenuInheritedColours = -6,
+};
 void appendMenuEntry(Window window, const MenuEntry& entry);
 void removeMenuEntry(Window window, int command);  // every entry of that command; none: nothing
 // The frame offers no maximize, by button or by menu.
@@ -162,6 +168,16 @@ void removeMaximize(Window window);
 // The toolkit's own texts (the buttons of message boxes, the edit menus of fields, the colour
 // chooser) in German or in English.
 void setToolkitLanguage(bool german);
+
+// Colours, 0xRRGGBB or kNoColour (platform/dialog_template.h): a control's own, or with id 0 the
+// window's own. A control without an own colour of a kind shows its window's, a window without one
+// its owner's, and so on; without any it shows the system's. The template's colours are the
+// controls' own. Mouse button 2 lets the user set and drop own colours (the window's menu).
+enum class ColourKind { Foreground, Background, Border };
+void setOwnColour(Window window, int id, ColourKind kind, int rgb);  // kNoColour: none of its own
+// The colour the control shows: its own, else the one it takes over; kNoColour: the system's. A
+// border is a control's own only.
+int shownColour(Window window, int id, ColourKind kind);
 
 // The help viewer: one window that shows the pages of the open help book, with the contents (the
 // pages in the book's order), an index of their keywords with a filter, links between pages

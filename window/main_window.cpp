@@ -5,6 +5,7 @@
 #include "engine/operators.h"
 #include "engine/variables.h"
 #include "present/output_formats.h"
+#include "window/colour_scheme.h"
 #include "window/editing.h"
 #include "window/help.h"
 #include "window/system_menu.h"
@@ -93,6 +94,7 @@ void applyResizingRules(Window w, WindowRect& request) {
 void startMainWindow(Window w) {
   mainState.mainWindow = w;
   mainState.scientificWindow = mainState.programmersWindow = mainState.regressionWindow = kNoWindow;
+  if (mainState.hasColourFile) loadColourFile();
   connectVariableFields();
   WindowRect frame = windowRect(w, 0);
   frame.x = mainState.startX < 0 ? 1 : mainState.startX;
@@ -193,6 +195,8 @@ void notify(Window w, int id, int code) {
 
 void closeMainWindow(Window w) {
   destroyHelp();
+  // only colours the user may have changed are written back, and only from a window on the screen
+  if (mainState.hasColourFile && mainState.coloursTouched && !mainState.minimized) saveColourFile();
   saveHistory();
   if (mainState.saveSettingsOnClose) mainState.saveSettingsOnClose();
   stopTimer(w, kMainTimer);

@@ -44,6 +44,7 @@ int regressionWindowProcedure(Window window, const Message& message) {
   switch (message.kind) {
     case MsgInitDialog:
       mainState.regressionWindow = window;
+      applyWindowColours(window);
       if (resultAsFormula()) setWindowText(window, RegressionTargetField, present.resultFormulaText);
       setFocus(window, RegressionTargetField);
       return 1;
@@ -59,6 +60,7 @@ int regressionWindowProcedure(Window window, const Message& message) {
       if (mainState.helpMode && message.code == NotifyClicked) explainControl(message.id);
       return 1;
     case MsgClose:
+      collectWindowColours(window);
       mainState.regressionWindow = kNoWindow;
       dismissDialog(window, 1);
       return 1;

@@ -6,6 +6,7 @@
 #include "engine/engine_state.h"
 #include "platform/window_system.h"
 #include "solver/regression.h"
+#include "window/colour_scheme.h"
 #include "window/main_window_state.h"
 #include "resources/programmers_ids.h"
 #include "resources/scientific_ids.h"
@@ -34,8 +35,24 @@ void openRegressionWindow() {
   loadDialog(kRegressionDialog, regressionWindowProcedure, mainState.mainWindow);
 }
 
-// The colour file comes with the colour schemes; until then a window keeps its template's colours.
-void applyWindowColours(Window) {}
-void collectWindowColours(Window) {}
+namespace {
+
+// The colour group of a tool window: the hundreds of its dialog's number.
+int colourGroupOf(Window window) {
+  if (window == mainState.scientificWindow) return 2;
+  if (window == mainState.programmersWindow) return 3;
+  if (window == mainState.regressionWindow) return 4;
+  return 0;
+}
+
+}  // namespace
+
+void applyWindowColours(Window window) {
+  if (mainState.hasColourFile) applyColourGroup(window, colourGroupOf(window));
+}
+
+void collectWindowColours(Window window) {
+  if (mainState.hasColourFile) collectColourGroup(window, colourGroupOf(window));
+}
 
 

@@ -44,6 +44,13 @@ bool backendHasUser();
 
 // The window's own menu entries (restore, minimize, close) in the toolkit's language.
 std::vector<MenuEntry> backendOwnMenuEntries();
+// The toolkit's own texts in German, or in English.
+void backendSetToolkitLanguage(bool german);
+// Shows the colours a control (id 0: the window, with all its controls and the windows it owns)
+// shows now, after a change of own colours.
+void backendApplyColours(Window window, int id);
+// The colour chooser, modal, starting at `initial` (kNoColour: none); false when cancelled.
+bool backendChooseColour(Window owner, int initial, int& chosen);
 
 void backendBeep();
 void backendShowWaitPointer(bool wait);

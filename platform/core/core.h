@@ -41,6 +41,10 @@ enum class Life {
 // backend defines it; the core only hands it on.
 struct Frame;
 
+struct OwnColours {
+  int foreground = kNoColour, background = kNoColour, border = kNoColour;
+};
+
 struct Dialog {
   int templateId = 0;
   DialogProcedure procedure = nullptr;
@@ -51,6 +55,7 @@ struct Dialog {
   int focus = 0;  // the control last given the focus; 0: none
   bool minimized = false;
   std::vector<MenuEntry> menu;  // what the program appended to the window's menu
+  std::map<int, OwnColours> colours;  // by control id; 0: the window
   Frame* frame = nullptr;  // made by backendCreateFrame, freed by backendDestroyFrame
 };
 
@@ -67,6 +72,8 @@ struct Recorded {
   bool mouseButton2 = false;
   std::vector<ShownHelp> helpShown;
   std::deque<int> menuChoices;  // for the next menus that open
+  std::deque<int> colourChoices;  // for the next colour choosers
+  bool recoloured = false;  // the user set or dropped a colour since the program last asked
 };
 
 std::map<Window, Dialog>& dialogs();
@@ -122,8 +129,12 @@ void pasteIntoField(Window window, int id);
 // choice for a menu that opens while nobody sits before the screen (0 when none is left).
 bool hasWindowMenu(Window window);
 std::vector<MenuEntry> windowMenu(Window window);
-void chooseMenuEntry(Window window, int command);
+// `id`: the control the menu was opened on (0: the window's background).
+void chooseMenuEntry(Window window, int id, int command);
 int scriptedMenuChoice();
+
+// The template's colours become the controls' own.
+void takeTemplateColours(Window window, const DialogTemplate& from);
 
 // Runs inside a modal dialog's loop once it is shown: the driver's script, if there is one. When
 // nobody sits before the screen, the dialog is then closed as by the user, and a procedure that

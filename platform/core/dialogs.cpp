@@ -27,8 +27,10 @@ Window createDialog(int templateId, DialogProcedure procedure, Window owner, boo
   dialog.procedure = procedure;
   dialog.owner = owner;
   dialog.modal = modal;
+  takeTemplateColours(window, *from);
   Frame* frame = backendCreateFrame(window, *from, owner, modal);
   if (Dialog* made = findDialog(window)) made->frame = frame;
+  backendApplyColours(window, 0);  // what it takes over from its owner
   return window;
 }
 

@@ -6,20 +6,57 @@
 
 namespace platformcore {
 
+namespace {
+
+bool german = false;  // the toolkit's language
+
+// The windows of the calculator (the dialogs of groups 1 to 4) can be recoloured; others cannot.
+bool recolourable(const Dialog& dialog) { return dialog.templateId >= 100 && dialog.templateId <= 400; }
+
+// The colour chooser: the scripted answer while the driver is in use, else the toolkit's.
+bool chooseColour(Window window, int initial, int& chosen) {
+  if (!recorded().driverInUse) return backendChooseColour(window, initial, chosen);
+  std::deque<int>& choices = recorded().colourChoices;
+  chosen = choices.empty() ? kNoColour : choices.front();
+  if (!choices.empty()) choices.pop_front();
+  return chosen != kNoColour;
+}
+
+void recolour(Window window, int id, ColourKind kind) {
+  int chosen = kNoColour;
+  if (!chooseColour(window, shownColour(window, id, kind), chosen)) return;
+  setOwnColour(window, id, kind, chosen);
+  recorded().recoloured = true;
+}
+
+void dropOwnColours(Window window, int id) {
+  for (ColourKind kind : {ColourKind::Foreground, ColourKind::Background, ColourKind::Border})
+    setOwnColour(window, id, kind, kNoColour);
+  recorded().recoloured = true;
+}
+
+}  // namespace
+
 bool hasWindowMenu(Window window) {
   const Dialog* dialog = findDialog(window);
-  return dialog && !dialog->menu.empty();
+  return dialog && (!dialog->menu.empty() || recolourable(*dialog));
 }
 
 std::vector<MenuEntry> windowMenu(Window window) {
   const Dialog* dialog = findDialog(window);
-  if (!dialog || dialog->menu.empty()) return {};
+  if (!dialog || !hasWindowMenu(window)) return {};
   std::vector<MenuEntry> entries = backendOwnMenuEntries();
+  if (recolourable(*dialog)) {
+    entries.push_back(MenuEntry{});
+    entries.push_back({MenuForeground, german ? "Vordergrundfarbe ..." : "foreground colour ..."});
+    entries.push_back({MenuBackground, german ? "Hintergrundfarbe ..." : "background colour ..."});
+    entries.push_back({MenuInheritedColours, german ? "Farben des Fensters" : "the window's colours"});
+  }
   entries.insert(entries.end(), dialog->menu.begin(), dialog->menu.end());
   return entries;
 }
 
-void chooseMenuEntry(Window window, int command) {
+void chooseMenuEntry(Window window, int id, int command) {
   const Dialog* dialog = findDialog(window);
   if (!dialog || command == 0) return;
   switch (command) {
@@ -28,6 +65,9 @@ void chooseMenuEntry(Window window, int command) {
       return;
     case MenuMinimize: minimizeWindow(window); return;
     case MenuClose: closeAsUser(window); return;
+    case MenuForeground: recolour(window, id, ColourKind::Foreground); return;
+    case MenuBackground: recolour(window, id, ColourKind::Background); return;
+    case MenuInheritedColours: dropOwnColours(window, id); return;
     default:
       if (std::any_of(dialog->menu.begin(), dialog->menu.end(), [command](const MenuEntry& e) { return e.command == command; }))
         send(window, makeMessage(MsgCommand, command));
@@ -70,5 +110,10 @@ void driverScriptMenuChoice(int command) {
 void driverOpenMenu(Window window, int id) {
   noteDriverUse();
   if (!isOpen(window) || !isVisible(window, 0) || (id != 0 && !isVisible(window, id))) return;
-  if (hasWindowMenu(window)) chooseMenuEntry(window, scriptedMenuChoice());
+  if (hasWindowMenu(window)) chooseMenuEntry(window, id, scriptedMenuChoice());
+}
+
+void setToolkitLanguage(bool inGerman) {
+  german = inGerman;
+  backendSetToolkitLanguage(inGerman);
 }

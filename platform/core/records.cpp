@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <utility>
+
 #include "platform/core/backend.h"
 #include "platform/profile.h"
 
@@ -74,9 +76,12 @@ bool driverWaitPointerShown() {
   return recorded().waitPointer;
 }
 
+// A recolouring through the window's menu counts as mouse button 2 held down: the click that
+// opened the menu is over long before the timer's next tick.
 bool isMouseButton2Down() {
-  const Recorded& r = recorded();
-  return r.mouseButton2Set ? r.mouseButton2 : backendMouseButton2Down();
+  Recorded& r = recorded();
+  const bool down = r.mouseButton2Set ? r.mouseButton2 : backendMouseButton2Down();
+  return std::exchange(r.recoloured, false) || down;
 }
 
 void driverSetMouseButton2(bool down) {

@@ -8,9 +8,21 @@ std::vector<MenuEntry> backendOwnMenuEntries() {
   return {{MenuRestore, "Restore"}, {MenuMinimize, "Minimize"}, {MenuClose, "Close"}};
 }
 
+// Nothing in memory speaks a language of its own, nor shows a colour.
+void backendSetToolkitLanguage(bool german) { (void)german; }
+void backendApplyColours(Window window, int id) {
+  (void)window;
+  (void)id;
+}
+
+// Nobody chooses a colour in memory: only the driver's scripted answers do (core).
+bool backendChooseColour(Window owner, int initial, int& chosen) {
+  (void)owner;
+  chosen = initial;
+  return false;
+}
+
 }  // namespace platformcore
 
 // A frame in memory has no maximize to take away.
 void removeMaximize(Window window) { (void)window; }
-
-void setToolkitLanguage(bool german) { (void)german; }

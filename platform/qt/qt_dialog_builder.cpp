@@ -294,6 +294,10 @@ Qt::WindowFlags frameFlags(unsigned frame, bool owned) {
 
 }  // namespace
 
+void paintColours(QWidget* widget, ControlKind kind, int foreground, int background) {
+  colour(widget, kind, foreground, background);
+}
+
 void buildDialog(Window window, Frame& dialog, const DialogTemplate& from, QWidget* parent, bool owned) {
   QWidget* frame = new QWidget(parent, frameFlags(from.frame, parent != nullptr));
   frame->setProperty("numoraWindow", window);

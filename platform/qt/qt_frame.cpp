@@ -108,6 +108,14 @@ void focusChanged(QWidget* now) {
   if (now && identify(now, window, id) && id != 0) giveFocus(window, id);
 }
 
+// The control at a place of the frame (mouse button 2 on a button reaches the frame), or 0.
+int controlAt(Window window, QWidget* frame, const QPoint& where) {
+  Window found = kNoWindow;
+  int id = 0;
+  const QWidget* child = frame->childAt(where);
+  return child && identify(child, found, id) && found == window ? id : 0;
+}
+
 // The Menu key, or Shift+F10, opens a window's menu from the keyboard.
 bool isMenuKey(const QKeyEvent* key) {
   return key->key() == Qt::Key_Menu || (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
@@ -133,7 +141,7 @@ bool controlEvent(Window window, int id, QWidget* widget, QEvent* event) {
     const QPoint where = menuKey ? field->mapToGlobal(field->rect().center())
                                  : static_cast<QContextMenuEvent*>(event)->globalPos();
     if (hasWindowMenu(window))
-      popupWindowMenu(window, where, menu);
+      popupWindowMenu(window, id, where, menu);
     else if (!recorded().driverInUse)
       menu->exec(where);
     delete menu;
@@ -167,7 +175,7 @@ class EventFilter : public QObject {
           const Dialog* dialog = findDialog(window);
           const Control* focused = dialog ? findControl(window, dialog->focus) : nullptr;
           QWidget* at = focused && focused->widget ? focused->widget.data() : widget;
-          popupWindowMenu(window, at->mapToGlobal(at->rect().center()), nullptr);
+          popupWindowMenu(window, focused ? focused->id : 0, at->mapToGlobal(at->rect().center()), nullptr);
           return true;
         }
         if (key == Qt::Key_F1) {
@@ -178,7 +186,8 @@ class EventFilter : public QObject {
       }
       case QEvent::ContextMenu:
         if (!hasWindowMenu(window)) return false;
-        popupWindowMenu(window, static_cast<QContextMenuEvent*>(event)->globalPos(), nullptr);
+        popupWindowMenu(window, controlAt(window, widget, static_cast<QContextMenuEvent*>(event)->pos()),
+                        static_cast<QContextMenuEvent*>(event)->globalPos(), nullptr);
         return true;
       case QEvent::Resize:
         if (Frame* frame = frameOf(window)) placeControls(*frame);

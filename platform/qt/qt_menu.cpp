@@ -27,10 +27,10 @@ std::vector<MenuEntry> backendOwnMenuEntries() {
 
 namespace qtbackend {
 
-void popupWindowMenu(Window window, const QPoint& where, QMenu* extended) {
+void popupWindowMenu(Window window, int id, const QPoint& where, QMenu* extended) {
   if (!hasWindowMenu(window)) return;
   if (recorded().driverInUse) {
-    chooseMenuEntry(window, scriptedMenuChoice());
+    chooseMenuEntry(window, id, scriptedMenuChoice());
     return;
   }
   QMenu own;
@@ -50,7 +50,7 @@ void popupWindowMenu(Window window, const QPoint& where, QMenu* extended) {
   }
   const QPointer<QAction> chosen = menu->exec(where);
   // the edit menu's own entries carry no command of ours
-  if (chosen && chosen->data().isValid()) chooseMenuEntry(window, chosen->data().toInt());
+  if (chosen && chosen->data().isValid()) chooseMenuEntry(window, id, chosen->data().toInt());
 }
 
 }  // namespace qtbackend
@@ -65,7 +65,7 @@ void removeMaximize(Window window) {
     frame->widget->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 }
 
-void setToolkitLanguage(bool german) {
+void platformcore::backendSetToolkitLanguage(bool german) {
   static QPointer<QTranslator> translator;
   if (!qApp) return;
   if (translator) {

@@ -11,6 +11,11 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QPalette>
+#include <QAbstractSpinBox>
+#include <QAbstractScrollArea>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QLabel>
 #include <QMessageBox>
 #include <QContextMenuEvent>
@@ -78,6 +83,17 @@ ShownControl qtShownControl(Window window, int id) {
   shown.monospace = metrics.horizontalAdvance(QLatin1Char('i')) == metrics.horizontalAdvance(QLatin1Char('W'));
   const QRect ink = metrics.tightBoundingRect(caption);
   shown.captionFits = metrics.horizontalAdvance(caption) <= widget->width() && ink.height() <= widget->height();
+  QPalette::ColorRole text = QPalette::WindowText, face = QPalette::Window;
+  if (qobject_cast<QPushButton*>(widget) || qobject_cast<QComboBox*>(widget)) {
+    text = QPalette::ButtonText;
+    face = QPalette::Button;
+  } else if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractScrollArea*>(widget) ||
+             qobject_cast<QAbstractSpinBox*>(widget)) {
+    text = QPalette::Text;
+    face = QPalette::Base;
+  }
+  shown.foreground = static_cast<int>(widget->palette().color(text).rgb() & 0xFFFFFF);
+  shown.background = static_cast<int>(widget->palette().color(face).rgb() & 0xFFFFFF);
   return shown;
 }
 

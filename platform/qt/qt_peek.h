@@ -14,6 +14,9 @@ struct ShownControl {
   double points = 0;         // the point size of its font
   bool monospace = false;    // all its glyphs are equally wide
   bool captionFits = false;  // the caption's ink lies inside the widget
+  // 0xRRGGBB: the palette's colours of its text and of its face (a button's, a field's, a
+  // window's background, by the kind of widget)
+  int foreground = 0, background = 0;
 };
 ShownControl qtShownControl(Window window, int id);
 int qtClientHeight(Window window);

@@ -101,7 +101,13 @@ void applyFrameRect(Window window, const WindowRect& rect);
 void installEventFilter(QObject* object);
 // The window menu at a place of the screen; `extended`, when given, is a field's edit menu that
 // the window's entries are added to.
-void popupWindowMenu(Window window, const QPoint& where, QMenu* extended);
+// `id`: the control it was opened on (0: the window's background).
+void popupWindowMenu(Window window, int id, const QPoint& where, QMenu* extended);
+// The palette of a control (id 0: the frame) from the colours it shows, as the template's are set:
+// a colour given for one side only is kept readable against the other.
+void showColours(Window window, int id);
+// The template's way of colouring a widget of a kind (kNoColour: that side as the palette has it).
+void paintColours(QWidget* widget, ControlKind kind, int foreground, int background);
 void deliverKey(QWidget* widget, int qtKey, const QString& text);
 // One typed character (code page 850), as its key press.
 void deliverCharacter(QWidget* widget, char character);

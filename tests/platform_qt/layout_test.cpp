@@ -122,3 +122,28 @@ TEST_F(QtBackend, ToolWindowStaysOnTheScreenBesideAMainWindowAtItsEdge) {
     EXPECT_GT(windowRect(programmers, 0).cx, 0);
   });
 }
+
+// Own colours show on the widget; a control without one shows its window's, a tool window's
+// controls the main window's, whatever kind of widget they are.
+TEST_F(QtBackend, ColoursShowOnEveryKindOfWidget) {
+  run([](Window w) {
+    setOwnColour(w, 110, ColourKind::Background, 0xFF0000);
+    EXPECT_EQ(qtShownControl(w, 110).background, 0xFF0000) << "button 7";
+    setOwnColour(w, 0, ColourKind::Background, 0x202020);
+    setOwnColour(w, 0, ColourKind::Foreground, 0xE0E0E0);
+    for (int id : {111, 141, 136, 171}) {  // a button, a field, the spin button, the drop-down list
+      SCOPED_TRACE(id);
+      EXPECT_EQ(qtShownControl(w, id).background, 0x202020);
+      EXPECT_EQ(qtShownControl(w, id).foreground, 0xE0E0E0);
+    }
+    EXPECT_EQ(qtShownControl(w, 144).background, 0x202020) << "a check box; its text is its own dark blue";
+    EXPECT_EQ(qtShownControl(w, 144).foreground, 0x0000B4);
+    EXPECT_EQ(qtShownControl(w, 110).background, 0xFF0000) << "its own colour stays";
+    EXPECT_EQ(qtShownControl(w, 121).background, 0xFFFFFF) << "the result field's own white";
+    const Window programmers = loadDialog(300, quietProcedure, w);
+    ASSERT_NE(programmers, kNoWindow);
+    EXPECT_EQ(qtShownControl(programmers, 310).background, 0x202020) << "taken over from the main window";
+    setOwnColour(w, 110, ColourKind::Background, kNoColour);
+    EXPECT_EQ(qtShownControl(w, 110).background, 0x202020) << "back to the window's";
+  });
+}

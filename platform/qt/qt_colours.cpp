@@ -1,0 +1,65 @@
+// Colours on the widgets: every control shows its own colours or those it takes over from its
+// window and the window's owner, through its palette, so they show on every kind of widget.
+#include <QApplication>
+#include <QColorDialog>
+#include <QPalette>
+#include <QWidget>
+
+#include "platform/core/backend.h"
+#include "platform/qt/qt_state.h"
+
+namespace qtbackend {
+
+void showColours(Window window, int id) {
+  Frame* frame = frameOf(window);
+  if (!frame || !frame->widget) return;
+  if (id == 0) {
+    QWidget* widget = frame->widget;
+    widget->setPalette(QPalette());
+    const int foreground = shownColour(window, 0, ColourKind::Foreground);
+    const int background = shownColour(window, 0, ColourKind::Background);
+    QPalette palette = widget->palette();
+    if (foreground != kNoColour) palette.setColor(QPalette::WindowText, QColor(QRgb(foreground)));
+    if (background != kNoColour) palette.setColor(QPalette::Window, QColor(QRgb(background)));
+    widget->setPalette(palette);
+    return;
+  }
+  const Control* control = findControl(window, id);
+  if (!control || !control->widget) return;
+  QWidget* widget = control->widget;
+  widget->setPalette(QPalette());
+  widget->setAutoFillBackground(false);
+  paintColours(widget, control->kind, shownColour(window, id, ColourKind::Foreground),
+               shownColour(window, id, ColourKind::Background));
+}
+
+}  // namespace qtbackend
+
+namespace platformcore {
+
+void backendApplyColours(Window window, int id) {
+  using qtbackend::showColours;
+  Frame* frame = frameOf(window);
+  if (!frame) return;
+  showColours(window, id);
+  if (id != 0) return;
+  std::vector<int> ids;
+  for (const auto& control : frame->controls) ids.push_back(control.id);
+  for (int control : ids) showColours(window, control);
+  // the windows it owns take its colours over
+  std::vector<Window> owned;
+  for (const auto& [handle, dialog] : dialogs())
+    if (dialog.owner == window) owned.push_back(handle);
+  for (Window other : owned) backendApplyColours(other, 0);
+}
+
+bool backendChooseColour(Window owner, int initial, int& chosen) {
+  Frame* frame = frameOf(owner);
+  const QColor start = initial != kNoColour ? QColor(QRgb(initial)) : QColor(Qt::white);
+  const QColor colour = QColorDialog::getColor(start, frame ? frame->widget.data() : nullptr);
+  if (!colour.isValid()) return false;
+  chosen = static_cast<int>(colour.rgb() & 0xFFFFFF);
+  return true;
+}
+
+}  // namespace platformcore

@@ -1,0 +1,125 @@
+// Colour schemes.
+#include "window/colour_scheme.h"
+
+#include "files/user_file.h"
+#include "platform/dialog_template.h"
+#include "window/main_window_state.h"
+
+ColourState colourState;
+
+namespace {
+
+constexpr int kMainGroup = 1, kLastGroup = 4;
+constexpr int kStatusLineNumber = 174;
+// A background of a control that is this light or lighter gets no border of its colour: the
+// border would vanish against it.
+constexpr int kBorderBrightnessLimit = 660;
+
+Window groupWindow(int group) {
+  switch (group) {
+    case 1: return mainState.mainWindow;
+    case 2: return mainState.scientificWindow;
+    case 3: return mainState.programmersWindow;
+    case 4: return mainState.regressionWindow;
+    default: return kNoWindow;
+  }
+}
+
+// The window a number names (a multiple of 100), or the control `number` of `window`: false when
+// there is none.
+bool controlWindow(Window window, int number, Window& target, int& id) {
+  if (number % 100 == 0) {
+    target = number > 0 ? groupWindow(number / 100) : kNoWindow;
+    id = 0;
+  } else {
+    target = window;
+    id = number;
+  }
+  return target != kNoWindow && controlExists(target, id);
+}
+
+int red(int rgb) { return (rgb >> 16) & 0xFF; }
+int green(int rgb) { return (rgb >> 8) & 0xFF; }
+int blue(int rgb) { return rgb & 0xFF; }
+
+void applyColourRecord(Window window, const ColourRecord& record) {
+  Window target = kNoWindow;
+  int id = 0;
+  if (!controlWindow(window, record.number, target, id)) return;
+  if (record.foreground) {
+    setOwnColour(target, id, ColourKind::Foreground, record.rgb);
+    return;
+  }
+  setOwnColour(target, id, ColourKind::Background, record.rgb);
+  const int r = record.rgb;
+  if (id != 0 && red(r) >= 1 && red(r) + green(r) + blue(r) < kBorderBrightnessLimit)
+    setOwnColour(target, id, ColourKind::Border, r);
+}
+
+// While one window's colours are read, its own two colours are the references: a control that
+// shows the same colour as its window is not recorded.
+struct References {
+  int foreground = kNoColour, background = kNoColour;
+};
+
+bool readColour(Window window, int number, bool foreground, References& references, int& rgb) {
+  Window target = kNoWindow;
+  int id = 0;
+  if (!controlWindow(window, number, target, id)) return false;
+  rgb = shownColour(target, id, foreground ? ColourKind::Foreground : ColourKind::Background);
+  if (rgb == kNoColour) return false;
+  int& reference = foreground ? references.foreground : references.background;
+  if (number % 100 == 0) {
+    reference = rgb;
+    return true;
+  }
+  if (number == kStatusLineNumber) return true;
+  return reference == kNoColour || reference != rgb;
+}
+
+void appendColours(Window window, int number, References& references, std::vector<ColourRecord>& records) {
+  int rgb = 0;
+  if (readColour(window, number, true, references, rgb)) records.push_back({number, true, rgb});
+  if (readColour(window, number, false, references, rgb)) records.push_back({number, false, rgb});
+}
+
+}  // namespace
+
+void loadColourFile() {
+  for (int group = 2; group <= kLastGroup; ++group) colourState.groups[group].clear();
+  std::string bytes;
+  if (readUserFile(mainState.colourFile, bytes) != FileRead::Read) return;  // made at the end if saved
+  const ColourFileContent content = decodeColourFile(bytes);
+  for (const ColourRecord& record : content.records) {
+    if (record.number < 200)
+      applyColourRecord(mainState.mainWindow, record);
+    else
+      colourState.groups[record.number / 100].push_back(record);
+  }
+  if (content.wrongNumber)
+    messageBox(mainState.mainWindow, "Color file corrupted (wrong button ID)", MessageBoxStyle::Ok);
+}
+
+void saveColourFile() {
+  std::vector<ColourRecord> records;
+  References references;
+  for (int number = kMainGroup * 100; number < (kMainGroup + 1) * 100; ++number)
+    appendColours(mainState.mainWindow, number, references, records);
+  for (int group = 2; group <= kLastGroup; ++group)
+    records.insert(records.end(), colourState.groups[group].begin(), colourState.groups[group].end());
+  // a save that fails leaves the old file as it was, and says nothing
+  [[maybe_unused]] const bool saved = replaceFile(mainState.colourFile, encodeColourFile(records));
+}
+
+void applyColourGroup(Window window, int group) {
+  if (group < 2 || group > kLastGroup) return;
+  for (const ColourRecord& record : colourState.groups[group]) applyColourRecord(window, record);
+}
+
+void collectColourGroup(Window window, int group) {
+  if (group < 2 || group > kLastGroup) return;
+  std::vector<ColourRecord>& list = colourState.groups[group];
+  list.clear();
+  References references;
+  for (int number = group * 100; number < group * 100 + 90; ++number) appendColours(window, number, references, list);
+}

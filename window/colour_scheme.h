@@ -1,0 +1,22 @@
+// Colour schemes: the colour file named on the command line applied at start, the tool windows'
+// colours kept until they open and taken back when they close, the file rewritten at the end when
+// the user may have changed colours.
+#pragma once
+
+#include <vector>
+
+#include "platform/window_system.h"
+#include "window/colour_file.h"
+
+struct ColourState {
+  // the lists of groups 2 to 4 (scientific functions, programmer's window, Regression); the main
+  // window's colours live in its controls
+  std::vector<ColourRecord> groups[5];
+};
+extern ColourState colourState;
+
+void loadColourFile();
+void saveColourFile();
+// A tool window's colours: applied when it opens, collected when it closes.
+void applyColourGroup(Window window, int group);
+void collectColourGroup(Window window, int group);
