@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QEvent>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTimer>
@@ -71,7 +73,9 @@ int startWindowSystem(int& argc, char** argv, std::string& reason) {
   // the desktop entry's name ties the windows to the menu entry.
   Q_INIT_RESOURCE(numora_icon);
   QIcon icon;
-  for (const QFileInfo& file : QDir(QStringLiteral(":/numora/icons")).entryInfoList()) icon.addFile(file.filePath());
+  // Each read as PNG: a reader that has to guess the format loads every image plugin first.
+  for (const QFileInfo& file : QDir(QStringLiteral(":/numora/icons")).entryInfoList())
+    icon.addPixmap(QPixmap::fromImage(QImage(file.filePath(), "PNG")));
   QApplication::setWindowIcon(icon);
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kNumoraAppId));
   watchTermination();
