@@ -4,6 +4,8 @@
 #include "platform/qt/qt_peek.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -12,8 +14,12 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QContextMenuEvent>
+#include <QPalette>
+#include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -78,7 +84,29 @@ ShownControl qtShownControl(Window window, int id) {
   shown.monospace = metrics.horizontalAdvance(QLatin1Char('i')) == metrics.horizontalAdvance(QLatin1Char('W'));
   const QRect ink = metrics.tightBoundingRect(caption);
   shown.captionFits = metrics.horizontalAdvance(caption) <= widget->width() && ink.height() <= widget->height();
+  const QPalette& palette = widget->palette();
+  if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractSpinBox*>(widget) ||
+      qobject_cast<QAbstractScrollArea*>(widget))
+    shown.contrast = contrast(palette.color(QPalette::Text), palette.color(QPalette::Base));
+  else if (qobject_cast<QPushButton*>(widget) || qobject_cast<QComboBox*>(widget))
+    shown.contrast = contrast(palette.color(QPalette::ButtonText), palette.color(QPalette::Button));
+  else
+    shown.contrast = contrast(palette.color(QPalette::WindowText), palette.color(QPalette::Window));
   return shown;
+}
+
+void qtUseSystemPalette(bool dark) {
+  QPalette palette = QApplication::style()->standardPalette();
+  if (dark) {
+    const QColor light(0xE6, 0xE6, 0xE6);
+    palette.setColor(QPalette::Window, QColor(0x2A, 0x2A, 0x2E));
+    palette.setColor(QPalette::WindowText, light);
+    palette.setColor(QPalette::Base, QColor(0x1C, 0x1C, 0x20));
+    palette.setColor(QPalette::Text, light);
+    palette.setColor(QPalette::Button, QColor(0x36, 0x36, 0x3B));
+    palette.setColor(QPalette::ButtonText, light);
+  }
+  QApplication::setPalette(palette);
 }
 
 int qtClientHeight(Window window) {

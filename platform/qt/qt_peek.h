@@ -14,9 +14,12 @@ struct ShownControl {
   double points = 0;         // the point size of its font
   bool monospace = false;    // all its glyphs are equally wide
   bool captionFits = false;  // the caption's ink lies inside the widget
+  double contrast = 0;       // of its text against its background, 1 (none) to 21
 };
 ShownControl qtShownControl(Window window, int id);
 int qtClientHeight(Window window);
+// The system's palette for the windows made from now on: a dark one, or the style's own.
+void qtUseSystemPalette(bool dark);
 // Entries the dropped list of a drop-down list shows without scrolling.
 int qtDroppedEntries(Window window, int id);
 
