@@ -39,12 +39,12 @@ std::string fileContent(const std::string& name) {
 struct Start {
   bool asPlainUser = false;  // as root: as nobody, the folder and its files given to nobody
   rlim_t fileSizeLimit = RLIM_INFINITY;
-  std::string standardOutput;  // a file for what it prints; empty: the test's own
 };
 
 class Program : public ::testing::Test {
  protected:
   std::string folder;
+  std::string standardOutput;  // a file for what the program prints; empty: the test's own
 
   void SetUp() override {
     char made[] = "/tmp/numora-program-XXXXXX";
@@ -81,7 +81,7 @@ class Program : public ::testing::Test {
     if (pid != 0) return pid;
     const int null = open("/dev/null", O_WRONLY);
     dup2(null, 2);
-    if (!how.standardOutput.empty()) dup2(open(how.standardOutput.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
+    if (!standardOutput.empty()) dup2(open(standardOutput.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
     const rlimit limit{how.fileSizeLimit, RLIM_INFINITY};
     if (chdir(folder.c_str()) != 0 || setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
     if (drop && (setgid(kPlainUser) != 0 || setuid(kPlainUser) != 0)) _exit(127);
@@ -265,9 +265,10 @@ TEST_F(Program, AFileSizeLimitFailsTheSaveAndKeepsTheOldFile) {
 // names every argument the program takes.
 TEST_F(Program, HelpAndVersionPrintWithoutADisplay) {
   const std::string output = folder + "/out.txt";
+  standardOutput = output;
   for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
            {"--version"}, {"deutsch", "--version"}, {"--help"}, {"bogus", "--help", "--version"}}) {
-    const pid_t pid = start(arguments, {}, Start{.standardOutput = output});
+    const pid_t pid = start(arguments, {});
     ASSERT_GT(pid, 0);
     EXPECT_EQ(waitForEnd(pid), 0) << arguments.back();
     const std::string printed = fileContent(output);
@@ -287,7 +288,7 @@ TEST_F(Program, HelpAndVersionPrintWithoutADisplay) {
 
 // Started from the menu, the history file goes to the user's data folder, made when missing.
 TEST_F(Program, TheMenuStartWorksInTheDataFolder) {
-  for (const std::string dataHome : {folder + "/data", std::string("relative/ignored")}) {
+  for (const std::string& dataHome : {folder + "/data", std::string("relative/ignored")}) {
     std::filesystem::remove_all(folder + "/data");
     std::filesystem::remove_all(folder + "/.local");
     const pid_t pid = start({"--in-data-folder", "input:1+2"}, {"QT_QPA_PLATFORM=offscreen", "XDG_DATA_HOME=" + dataHome});
