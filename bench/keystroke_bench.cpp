@@ -2,6 +2,9 @@
 // character to the shown result, through the field's notification and the whole cycle.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 
 #include "frame/startup.h"
@@ -30,11 +33,22 @@ void typeAndErase(void*) {
 
 void BM_Keystroke(benchmark::State& state) {
   running = &state;
+  // The window saves its history file as it closes: in a folder of its own, not where the
+  // benchmark was started.
+  char made[] = "/tmp/numora-keystroke-XXXXXX";
+  if (!mkdtemp(made)) {
+    state.SkipWithError("no folder of its own");
+    return;
+  }
+  const std::filesystem::path started = std::filesystem::current_path();
+  std::filesystem::current_path(made);
   driverReset();
   driverSetScript(typeAndErase, nullptr);
   char name[] = "numora";
   char* argv[] = {name, nullptr};
   runNumora(1, argv);
+  std::filesystem::current_path(started);
+  std::filesystem::remove_all(made);
 }
 BENCHMARK(BM_Keystroke)->Unit(benchmark::kMicrosecond);
 

@@ -87,3 +87,47 @@ void parseCommandLine(const std::vector<std::string>& arguments) {
     messageBox(kNoWindow, text, MessageBoxStyle::Ok);
   }
 }
+
+InfoRequest infoRequest(const std::vector<std::string>& arguments) {
+  for (const std::string& a : arguments) {
+    if (a == "--help") return InfoRequest::Help;
+    if (a == "--version") return InfoRequest::Version;
+  }
+  return InfoRequest::None;
+}
+
+std::string versionText() { return std::string("numora ") + kVersion + "\n"; }
+
+std::string usageText() {
+  std::string text =
+      "Usage: numora [ARGUMENT...]\n"
+      "The calculator for whole formulas. Each argument is tried against these rules in order; the\n"
+      "first that matches decides, and a later argument overrides an earlier one.\n"
+      "  deutsch, DEUTSCH, Deutsch  German texts\n"
+      "  maximized                  start in normal size (even when the settings say minimized)\n"
+      "  noautoclip                 autoclip off\n"
+      "  iconized                   start minimized\n"
+      "  autoclip                   autoclip on: every result goes to the clipboard\n"
+      "  clipvar                    clipvar on: earlier clipboard texts move on through Y, X, W, V\n"
+      "  noclipvar                  clipvar off\n"
+      "  small, big                 accepted; no effect\n"
+      "  degree                     angles in degrees\n"
+      "  radial                     angles in radians\n"
+      "  input:FORMULA              FORMULA in the formula field at start\n"
+      "  color:FILE                 load and save the button colours in FILE\n"
+      "  C:...                      ignored: an argument whose second character is :\n"
+      "  NAME                       an argument containing .TXT, .txt, .OSR or .osr names the\n"
+      "                             history file (default HISTORY.TXT in the current folder)\n"
+      "  PRECISION                  0 to 16 digits: the first digit, or 1 and a second digit\n"
+      "  FORMAT                     an output format by its exact name, as one argument:\n";
+  for (int f = 0; f < kOutputFormatCount; ++f) text += std::string("                               \"") + kOutputFormatNames[f] + "\"\n";
+  text +=
+      "Any other argument is reported in a message box and skipped.\n"
+      "  --in-data-folder           work in $XDG_DATA_HOME/numora (~/.local/share/numora), made\n"
+      "                             when missing, so the history file lives there (the menu entry)\n"
+      "  --help                     print this usage and end\n"
+      "  --version                  print the version and end\n"
+      "Settings: $XDG_CONFIG_HOME/numora/numora.ini (~/.config/numora/numora.ini).\n"
+      "Example: numora autoclip 6 \"scientific\" input:2*Pi\n";
+  return text;
+}

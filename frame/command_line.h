@@ -6,3 +6,10 @@
 #include <vector>
 
 void parseCommandLine(const std::vector<std::string>& arguments);
+
+// Arguments that the program answers before any window, each exactly as written here; every
+// other argument goes to parseCommandLine.
+enum class InfoRequest { None, Help, Version };
+InfoRequest infoRequest(const std::vector<std::string>& arguments);
+std::string usageText();    // what --help prints
+std::string versionText();  // what --version prints

@@ -13,6 +13,7 @@
 #include "engine/engine_state.h"
 #include "engine/operators.h"
 #include "engine/variables.h"
+#include "numora_version.h"
 #include "present/evaluation_path.h"
 #include "present/output_formats.h"
 #include "solver/regression.h"
@@ -40,7 +41,7 @@ const char* const kUsage =
     "Input and output are UTF-8, converted to and from code page 850 at the boundary.\n"
     "Exit status: 0 when every formula gave a result, 1 when one or more gave an error, 2 on a usage\n"
     "error or when the output cannot be written (with a message on standard error). --help prints\n"
-    "this usage.\n";
+    "this usage, --version the version.\n";
 
 struct Options {
   int format = NormalDot;
@@ -100,6 +101,10 @@ int parseOptions(int argc, char** argv, Options& options) {
     }
     if (arg == "--help") {
       std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (arg == "--version") {
+      std::printf("numora-eval %s\n", kNumoraVersion);
       return 0;
     }
     const bool takesValue = arg == "--format" || arg == "--precision" || arg == "--int" || arg == "--var" ||

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "numora_version.h"
 #include "platform/window_system.h"
 
 // Controls of the main window that more than one piece of the window logic addresses.
@@ -23,7 +24,7 @@ inline constexpr int kCancelCommand = 2;  // what the Escape key sends
 // User messages between the windows.
 enum UserMessage { UmSciButton = 0x1001, UmPrgButton = 0x1002, UmShowWarnings = 0x1003, UmSetPrecision = 0x1004 };
 
-inline constexpr const char* kVersion = "4.10";
+inline constexpr const char* kVersion = kNumoraVersion;
 // The formula field holds 7499 characters: its working copy has room for them and a terminator.
 inline constexpr int kFormulaLimit = 7499;
 

@@ -128,14 +128,39 @@ QString captionOf(const char* text) {
 
 QString withoutAmpersandDoubling(QString caption) { return caption.replace(QLatin1String("&&"), QLatin1String("&")); }
 
+// A template that colours only one side of a control leaves the other to the system's palette,
+// which may be dark: dark blue captions on a dark button. The template's colour then moves toward
+// white (or black) until the pair reads, and a background without a text colour gets black or
+// white text, whichever reads better on it.
+constexpr double kReadableContrast = 4.5;
+
+QColor readableOn(const QColor& background, QColor text) {
+  const QColor end = contrast(Qt::white, background) > contrast(Qt::black, background) ? QColor(Qt::white) : QColor(Qt::black);
+  for (int step = 1; step <= 10 && contrast(text, background) < kReadableContrast; ++step) {
+    const double t = step / 10.0;
+    text = QColor::fromRgbF(static_cast<float>(text.redF() + (end.redF() - text.redF()) * t),
+                            static_cast<float>(text.greenF() + (end.greenF() - text.greenF()) * t),
+                            static_cast<float>(text.blueF() + (end.blueF() - text.blueF()) * t));
+  }
+  return text;
+}
+
 void setColours(QWidget* widget, QPalette::ColorRole text, QPalette::ColorRole back, int foreground, int background) {
   QPalette palette = widget->palette();
+  const QColor backColour = background != kNoColour ? QColor(QRgb(background)) : palette.color(back);
+  QColor textColour = palette.color(text);
   if (foreground != kNoColour) {
-    palette.setColor(text, QColor(QRgb(foreground)));
-    palette.setColor(QPalette::WindowText, QColor(QRgb(foreground)));
+    textColour = QColor(QRgb(foreground));
+    if (background == kNoColour) textColour = readableOn(backColour, textColour);
+  } else if (background != kNoColour && contrast(textColour, backColour) < kReadableContrast) {
+    textColour = contrast(Qt::black, backColour) > contrast(Qt::white, backColour) ? Qt::black : Qt::white;
+  }
+  if (foreground != kNoColour || background != kNoColour) {
+    palette.setColor(text, textColour);
+    palette.setColor(QPalette::WindowText, textColour);
   }
   if (background != kNoColour) {
-    palette.setColor(back, QColor(QRgb(background)));
+    palette.setColor(back, backColour);
     if (back == QPalette::Window) widget->setAutoFillBackground(true);
   }
   widget->setPalette(palette);
@@ -422,6 +447,16 @@ void fitCaption(const Control& control) {
     font.setPointSizeF(std::max(kMinimumPoints, font.pointSizeF() - 0.5));
   }
   widget->setFont(font);
+}
+
+double luminance(const QColor& colour) {
+  const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 void placeControls(Frame& frame) {

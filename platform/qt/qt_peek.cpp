@@ -4,6 +4,8 @@
 #include "platform/qt/qt_peek.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -17,8 +19,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QContextMenuEvent>
+#include <QPalette>
+#include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -92,9 +98,25 @@ ShownControl qtShownControl(Window window, int id) {
     text = QPalette::Text;
     face = QPalette::Base;
   }
-  shown.foreground = static_cast<int>(widget->palette().color(text).rgb() & 0xFFFFFF);
-  shown.background = static_cast<int>(widget->palette().color(face).rgb() & 0xFFFFFF);
+  const QPalette& palette = widget->palette();
+  shown.foreground = static_cast<int>(palette.color(text).rgb() & 0xFFFFFF);
+  shown.background = static_cast<int>(palette.color(face).rgb() & 0xFFFFFF);
+  shown.contrast = contrast(palette.color(text), palette.color(face));
   return shown;
+}
+
+void qtUseSystemPalette(bool dark) {
+  QPalette palette = QApplication::style()->standardPalette();
+  if (dark) {
+    const QColor light(0xE6, 0xE6, 0xE6);
+    palette.setColor(QPalette::Window, QColor(0x2A, 0x2A, 0x2E));
+    palette.setColor(QPalette::WindowText, light);
+    palette.setColor(QPalette::Base, QColor(0x1C, 0x1C, 0x20));
+    palette.setColor(QPalette::Text, light);
+    palette.setColor(QPalette::Button, QColor(0x36, 0x36, 0x3B));
+    palette.setColor(QPalette::ButtonText, light);
+  }
+  QApplication::setPalette(palette);
 }
 
 int qtClientHeight(Window window) {

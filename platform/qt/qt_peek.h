@@ -17,9 +17,12 @@ struct ShownControl {
   // 0xRRGGBB: the palette's colours of its text and of its face (a button's, a field's, a
   // window's background, by the kind of widget)
   int foreground = 0, background = 0;
+  double contrast = 0;       // of its text against its background, 1 (none) to 21
 };
 ShownControl qtShownControl(Window window, int id);
 int qtClientHeight(Window window);
+// The system's palette for the windows made from now on: a dark one, or the style's own.
+void qtUseSystemPalette(bool dark);
 // Entries the dropped list of a drop-down list shows without scrolling.
 int qtDroppedEntries(Window window, int id);
 

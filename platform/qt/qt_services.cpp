@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QDir>
 #include <QEvent>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTimer>
@@ -14,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "numora_version.h"
 #include "platform/core/backend.h"
 #include "platform/qt/qt_state.h"
 
@@ -64,6 +69,15 @@ int startWindowSystem(int& argc, char** argv, std::string& reason) {
   applicationArgc = argc;
   application = new QApplication(applicationArgc, applicationArgv.data());
   application->setQuitOnLastWindowClosed(false);
+  // The program's icon in every size that desktop/icons holds, for its windows and the task bar;
+  // the desktop entry's name ties the windows to the menu entry.
+  Q_INIT_RESOURCE(numora_icon);
+  QIcon icon;
+  // Each read as PNG: a reader that has to guess the format loads every image plugin first.
+  for (const QFileInfo& file : QDir(QStringLiteral(":/numora/icons")).entryInfoList())
+    icon.addPixmap(QPixmap::fromImage(QImage(file.filePath(), "PNG")));
+  QApplication::setWindowIcon(icon);
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(kNumoraAppId));
   watchTermination();
   // The engine prints and reads numbers with the C library; QApplication took the user's locale.
   std::setlocale(LC_NUMERIC, "C");

@@ -6,6 +6,7 @@
 // frame and control up again by handle and id (`frameOf`, `findControl`).
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QPointer>
 #include <QRect>
@@ -85,6 +86,10 @@ void buildDialog(Window window, Frame& frame, const DialogTemplate& from, QWidge
 // Places every control's widget by its rectangle (origin bottom left) in the frame's client area.
 void placeControls(Frame& frame);
 void placeControl(const Frame& frame, const Control& control);
+// Relative luminance (0 black to 1 white) and the contrast of two colours (1 to 21), as the web's
+// accessibility guidelines define them.
+double luminance(const QColor& colour);
+double contrast(const QColor& a, const QColor& b);
 // Draws a caption smaller when it does not fit its control, but never below a legible size.
 void fitCaption(const Control& control);
 

@@ -44,6 +44,7 @@ struct Start {
 class Program : public ::testing::Test {
  protected:
   std::string folder;
+  std::string standardOutput;  // a file for what the program prints; empty: the test's own
 
   void SetUp() override {
     char made[] = "/tmp/numora-program-XXXXXX";
@@ -80,6 +81,7 @@ class Program : public ::testing::Test {
     if (pid != 0) return pid;
     const int null = open("/dev/null", O_WRONLY);
     dup2(null, 2);
+    if (!standardOutput.empty()) dup2(open(standardOutput.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
     const rlimit limit{how.fileSizeLimit, RLIM_INFINITY};
     if (chdir(folder.c_str()) != 0 || setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
     if (drop && (setgid(kPlainUser) != 0 || setuid(kPlainUser) != 0)) _exit(127);
@@ -257,4 +259,45 @@ TEST_F(Program, AFileSizeLimitFailsTheSaveAndKeepsTheOldFile) {
   std::size_t files = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++files;
   EXPECT_EQ(files, 2u);  // the history file and the configuration folder
+}
+
+// --help and --version print and end before any window, with or without a display; the usage
+// names every argument the program takes.
+TEST_F(Program, HelpAndVersionPrintWithoutADisplay) {
+  const std::string output = folder + "/out.txt";
+  standardOutput = output;
+  for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+           {"--version"}, {"deutsch", "--version"}, {"--help"}, {"bogus", "--help", "--version"}}) {
+    const pid_t pid = start(arguments, {});
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(waitForEnd(pid), 0) << arguments.back();
+    const std::string printed = fileContent(output);
+    if (arguments.back() == "--version" && arguments.front() != "bogus") {
+      EXPECT_EQ(printed, "numora 4.10\n");
+      continue;
+    }
+    EXPECT_EQ(printed.rfind("Usage: numora [ARGUMENT...]\n", 0), 0u);
+    for (const char* named : {"deutsch", "DEUTSCH", "Deutsch", "maximized", "noautoclip", "iconized", "autoclip",
+                              "clipvar", "noclipvar", "small", "big", "degree", "radial", "input:", "color:",
+                              ".TXT", ".txt", ".OSR", ".osr", "0 to 16", "\"normal (dot)\"", "\"/60 hour min sec\"",
+                              "--in-data-folder", "--version", "HISTORY.TXT", "numora.ini"})
+      EXPECT_NE(printed.find(named), std::string::npos) << named;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder + "/HISTORY.TXT"));
+}
+
+// Started from the menu, the history file goes to the user's data folder, made when missing.
+TEST_F(Program, TheMenuStartWorksInTheDataFolder) {
+  for (const std::string& dataHome : {folder + "/data", std::string("relative/ignored")}) {
+    std::filesystem::remove_all(folder + "/data");
+    std::filesystem::remove_all(folder + "/.local");
+    const pid_t pid = start({"--in-data-folder", "input:1+2"}, {"QT_QPA_PLATFORM=offscreen", "XDG_DATA_HOME=" + dataHome});
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(catches(pid, SIGTERM));
+    kill(pid, SIGTERM);
+    EXPECT_EQ(waitForEnd(pid), 0);
+    const std::string expected = dataHome[0] == '/' ? dataHome + "/numora" : folder + "/.local/share/numora";
+    EXPECT_NE(fileContent(expected + "/HISTORY.TXT").find("Ostrin last 20 formulas"), std::string::npos) << expected;
+    EXPECT_FALSE(std::filesystem::exists(folder + "/HISTORY.TXT"));
+  }
 }

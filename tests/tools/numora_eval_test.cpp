@@ -130,6 +130,9 @@ TEST(NumoraEval, UsageErrorsExitWithTwo) {
   const Outcome help = run({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.rfind("numora-eval [OPTIONS] [FORMULA...]\n", 0), 0u);
+  const Outcome version = run({"--version", "1+"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "numora-eval 4.10\n");
 }
 
 namespace {
