@@ -56,6 +56,18 @@ void applyColourRecord(Window window, const ColourRecord& record) {
     setOwnColour(target, id, ColourKind::Border, r);
 }
 
+// A control whose template gives it a colour of its own comes back with that colour at the next
+// start unless the file says otherwise, even when the user gave it its window's colour.
+bool templateColourDiffers(Window window, int id, bool foreground, int rgb) {
+  const DialogTemplate* dialog = nullptr;
+  for (int group = 1; group <= kLastGroup && !dialog; ++group)
+    if (groupWindow(group) == window) dialog = findDialogTemplate(group * 100);
+  const ControlTemplate* control = dialog ? findControlTemplate(*dialog, id) : nullptr;
+  if (!control) return false;
+  const int own = foreground ? control->foreground : control->background;
+  return own != kNoColour && own != rgb;
+}
+
 // While one window's colours are read, its own two colours are the references: a control that
 // shows the same colour as its window is not recorded.
 struct References {
@@ -74,7 +86,7 @@ bool readColour(Window window, int number, bool foreground, References& referenc
     return true;
   }
   if (number == kStatusLineNumber) return true;
-  return reference == kNoColour || reference != rgb;
+  return reference == kNoColour || reference != rgb || templateColourDiffers(target, id, foreground, rgb);
 }
 
 void appendColours(Window window, int number, References& references, std::vector<ColourRecord>& records) {

@@ -321,6 +321,17 @@ Qt::WindowFlags frameFlags(unsigned frame, bool owned) {
 
 void paintColours(QWidget* widget, ControlKind kind, int foreground, int background) {
   colour(widget, kind, foreground, background);
+  // a check box or a radio button fills its background with the button role, a spin button its
+  // arrows
+  if (background == kNoColour) return;
+  QPalette palette = widget->palette();
+  if (kind == ControlKind::CheckBox || kind == ControlKind::RadioButton)
+    palette.setColor(QPalette::Button, palette.color(QPalette::Window));
+  else if (kind == ControlKind::SpinButton)
+    palette.setColor(QPalette::Button, palette.color(QPalette::Base));
+  else
+    return;
+  widget->setPalette(palette);
 }
 
 void buildDialog(Window window, Frame& dialog, const DialogTemplate& from, QWidget* parent, bool owned) {

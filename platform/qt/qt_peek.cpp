@@ -89,10 +89,13 @@ ShownControl qtShownControl(Window window, int id) {
   shown.monospace = metrics.horizontalAdvance(QLatin1Char('i')) == metrics.horizontalAdvance(QLatin1Char('W'));
   const QRect ink = metrics.tightBoundingRect(caption);
   shown.captionFits = metrics.horizontalAdvance(caption) <= widget->width() && ink.height() <= widget->height();
-  QPalette::ColorRole text = QPalette::WindowText, face = QPalette::Window;
+  // the roles the widget paints its text and its face with
+  QPalette::ColorRole text = widget->foregroundRole(), face = widget->backgroundRole();
   if (qobject_cast<QPushButton*>(widget) || qobject_cast<QComboBox*>(widget)) {
     text = QPalette::ButtonText;
     face = QPalette::Button;
+  } else if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLabel*>(widget) || qobject_cast<QGroupBox*>(widget)) {
+    text = QPalette::WindowText;  // a check box writes its caption in the window's text colour
   } else if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractScrollArea*>(widget) ||
              qobject_cast<QAbstractSpinBox*>(widget)) {
     text = QPalette::Text;

@@ -147,3 +147,4 @@ TEST_F(QtBackend, ColoursShowOnEveryKindOfWidget) {
     EXPECT_EQ(qtShownControl(w, 110).background, 0x202020) << "back to the window's";
   });
 }
+

@@ -126,3 +126,17 @@ TEST_F(Scenario, ToolWindowsListIsReplacedAtEachClosing) {
   for (const ColourRecord& r : savedScheme()) digitA += r.number == PrgDigitA;
   EXPECT_EQ(digitA, 1);
 }
+
+// A control that the template colours keeps a colour the user gave it, even the window's own:
+// without its record the template's colour would come back at the next start.
+TEST_F(Scenario, TemplateColouredControlKeepsTheWindowsColourTheUserGaveIt) {
+  constexpr int kPrecisionLabel = 192;  // black in the template
+  run({"color:scheme.col"}, [](Window w) {
+    recolour(w, 0, MenuForeground, 0xE0E0E0);
+    recolour(w, kPrecisionLabel, MenuForeground, 0xE0E0E0);
+  });
+  EXPECT_TRUE(hasRecord(savedScheme(), kPrecisionLabel, true, 0xE0E0E0));
+  run({"color:scheme.col"}, [](Window w) {
+    EXPECT_EQ(shownColour(w, kPrecisionLabel, ColourKind::Foreground), 0xE0E0E0);
+  });
+}
