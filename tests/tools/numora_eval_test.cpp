@@ -20,10 +20,8 @@ std::string quoted(const std::string& arg) {
   return q + "'";
 }
 
-Outcome run(const std::vector<std::string>& args, const std::string& input = "") {
-  std::string command = "printf '%s' " + quoted(input) + " | " + quoted(NUMORA_EVAL);
-  for (const std::string& a : args) command += " " + quoted(a);
-  command += " 2>&1";
+// What a shell command line prints on its standard output, and its exit code.
+Outcome runCommand(const std::string& command) {
   Outcome r;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return {"popen failed", -1};
@@ -33,6 +31,12 @@ Outcome run(const std::vector<std::string>& args, const std::string& input = "")
   const int status = pclose(pipe);
   r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return r;
+}
+
+Outcome run(const std::vector<std::string>& args, const std::string& input = "") {
+  std::string command = "printf '%s' " + quoted(input) + " | " + quoted(NUMORA_EVAL);
+  for (const std::string& a : args) command += " " + quoted(a);
+  return runCommand(command + " 2>&1");
 }
 
 struct CliCase {
@@ -141,15 +145,7 @@ namespace {
 Outcome shell(const std::string& line) {
   std::string command;
   for (char c : line) command += c == '@' ? quoted(NUMORA_EVAL) : std::string(1, c);
-  Outcome r;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return {"popen failed", -1};
-  char buffer[4096];
-  std::size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) r.out.append(buffer, n);
-  const int status = pclose(pipe);
-  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+  return runCommand(command);
 }
 
 }  // namespace
