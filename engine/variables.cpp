@@ -94,7 +94,7 @@ void substituteVariables() {
         }
       }
     }
-    if (variables.substitutionDepth++ > 40) return;
+    if (variables.substitutionDepth++ > kSubstitutionTurns) return;
     if (!letter) return;
     const int field = fieldOf(letter);
     std::string text;

@@ -5,11 +5,13 @@
 
 #include <string>
 
+#include "engine/capacities.h"
+
 // Field ids of the variables.
 enum VariableField { FieldX = 141, FieldY = 142, FieldZ = 143, FieldW = 156, FieldV = 157 };
 
 struct VariableSeam {
-  // The current text of a variable field (at most 5999 characters).
+  // The current text of a variable field (less than kZFieldLimit characters).
   std::string (*readField)(int fieldId, void* context) = nullptr;
   // Sets the Z field; the caller's change handling may evaluate again before it returns.
   void (*setZField)(const std::string& text, void* context) = nullptr;
@@ -33,9 +35,6 @@ struct VariableState {
 extern VariableState variables;
 
 void resetVariables();
-
-// The depth above which a recalculation reports "! recursion".
-inline constexpr int kRecursionLimit = 41;
 
 // Uppercases the variable letters and blanks comment contents; 1 when a variable occurs.
 int normalizeVariables(std::string& text);

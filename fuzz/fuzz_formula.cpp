@@ -123,7 +123,8 @@ void splitIntoFields(const std::string& text) {
     if (piece == 5 || end == std::string::npos) end = text.size();
     std::string& target = piece == 0 ? fields.formula : fields.texts[piece - 1];
     target = text.substr(start, end - start);
-    if (target.size() > 5999) target.resize(5999);  // the fields' text limit
+    constexpr std::size_t kFieldText = kZFieldLimit - 1;  // what the largest field holds
+    if (target.size() > kFieldText) target.resize(kFieldText);
     if (end == text.size()) break;
     start = end + 1;
   }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/capacities.h"
 #include "engine/engine_state.h"
 
 enum OutputFormat {
@@ -15,9 +16,6 @@ inline constexpr int kOutputFormatCount = 16;
 
 // The texts of the output-format list, in index order (the same in both languages).
 extern const char* const kOutputFormatNames[kOutputFormatCount];
-
-// The largest text the result field holds.
-inline constexpr std::size_t kResultRoom = 299;
 
 struct PresentState {
   int outputFormat = NormalDot;

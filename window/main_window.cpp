@@ -1,6 +1,7 @@
 // The main window's procedure.
 #include "window/main_window.h"
 
+#include "engine/capacities.h"
 #include "engine/engine_state.h"
 #include "engine/operators.h"
 #include "engine/variables.h"
@@ -21,14 +22,13 @@ void resetMainWindowState() { mainState = MainWindowState{}; }
 
 namespace {
 
-constexpr std::size_t kTitleRoom = 199;
-
 struct TextLimit {
   int id, limit;
 };
 constexpr TextLimit kTextLimits[] = {
-    {FormulaField, kFormulaLimit}, {VField, 3000}, {WField, 3000}, {XField, 3000}, {YField, 3000},
-    {ZField, 6000},       {ResultField, 300}, {StatusLine, 300},
+    {FormulaField, kFormulaLimit},  {VField, kVariableFieldLimit}, {WField, kVariableFieldLimit},
+    {XField, kVariableFieldLimit}, {YField, kVariableFieldLimit}, {ZField, kZFieldLimit},
+    {ResultField, kResultLimit},   {StatusLine, kStatusLimit},
 };
 
 // The editable fields: their change runs the cycle and then the Z field's handling, and the
@@ -149,7 +149,7 @@ void tick(Window w) {
     mainState.firstTick = false;
     setFocus(w, FormulaField);
   }
-  if (variables.zInUse) takeClipboardText(ZField, variables.storedZText, 6000, true);
+  if (variables.zInUse) takeClipboardText(ZField, variables.storedZText, kZFieldLimit, true);
   undoTick();
   ++mainState.tickCount;
   if (mainState.tickCount % 4 == 0) {
