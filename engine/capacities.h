@@ -36,5 +36,9 @@ inline constexpr std::size_t kTitleRoom = 199;
 inline constexpr int kSubstitutionTurns = 40;
 inline constexpr int kRecursionLimit = kSubstitutionTurns + 1;
 
+// Digits after the separator: 10 to this power is still exact in double, as the fraction search
+// needs it.
+inline constexpr int kMaxPrecision = 16;
+
 // The formulas that the history file keeps; comment entries are all kept.
 inline constexpr std::size_t kFormulasKept = 20;

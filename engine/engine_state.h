@@ -26,13 +26,22 @@ struct IntFormat {
 
 enum Language { English = 0, German = 1 };
 
+// A text the program shows in the language in force.
+struct MessagePair {
+  const char* english;
+  const char* german;
+};
+
+// What an integer step may count besides its value; the warnings line words each slot.
+enum Warning { VarOverflow, VarTruncate, CalcOverflow, CalcUnderflow, kWarningCount };
+
 struct EngineState {
   // The working buffer: the caller puts the formula here, evaluateFormula leaves the value text.
   std::string formulaText;
   // Empty means success; three blanks mean "incomplete formula, show nothing".
   std::string errorText;
-  // var overflow, var truncate, calc overflow, calc underflow; only the callers reset them.
-  int warningCounters[4] = {0, 0, 0, 0};
+  // One counter per Warning; only the callers reset them.
+  int warningCounters[kWarningCount] = {};
   CurrentOperation currentOperation;
   int percentFlag = 0;  // the last number read ended in %
   // The values computed so far in this evaluation. Inside an evaluation a computed value stands in
@@ -52,6 +61,7 @@ extern EngineState engine;
 void resetEngine();
 
 const char* chooseText(const char* english, const char* german);
+inline const char* chooseText(const MessagePair& words) { return chooseText(words.english, words.german); }
 
 // The first character of a value mark: kValueMark, then the slot's number.
 inline constexpr char kValueMark = '\x01';

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "engine/fault_guard.h"
 #include "engine/number_reader.h"
@@ -17,7 +18,8 @@ constexpr const char* kFunctionNames[] = {
     "abs", "int", "frac", "sqr", "sqrt", "fac", "not",
 };
 constexpr int kFirstFunction = FnSin;
-constexpr int kFunctionCount = sizeof kFunctionNames / sizeof kFunctionNames[0];
+constexpr int kFunctionCount = static_cast<int>(std::size(kFunctionNames));
+static_assert(kFunctionCount == kFunctionIdCount);
 
 constexpr ExtReal kDegree = kPi / 180.0L;  // the degree factor, from the double-precision Pi
 

@@ -9,6 +9,7 @@ enum FunctionId {
   FnSin = 204, FnCos, FnTan, FnAsin, FnAcos, FnAtan, FnLog, FnLn,
   FnAbs, FnInt, FnFrac, FnSqr, FnSqrt, FnFac, FnNot,
 };
+inline constexpr int kFunctionIdCount = FnNot - FnSin + 1;
 
 // The name of a function id (204 to 218), or "" for any other id.
 const char* functionName(int id);

@@ -96,11 +96,11 @@ ExtReal integerOperate(ExtReal a, char op, ExtReal b) {
       break;
     default: break;
   }
-  if (fractionWarning) ++engine.warningCounters[1];
-  if (wrapWarning) ++engine.warningCounters[0];
+  if (fractionWarning) ++engine.warningCounters[VarTruncate];
+  if (wrapWarning) ++engine.warningCounters[VarOverflow];
   const ExtReal r = static_cast<ExtReal>(result);
-  if ((op == '/' || op == '<') && r != exact) ++engine.warningCounters[3];
-  if ((op == '+' || op == '-' || op == '*') && r != exact) ++engine.warningCounters[2];
+  if ((op == '/' || op == '<') && r != exact) ++engine.warningCounters[CalcUnderflow];
+  if ((op == '+' || op == '-' || op == '*') && r != exact) ++engine.warningCounters[CalcOverflow];
   return r;
 }
 

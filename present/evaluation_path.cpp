@@ -1,6 +1,8 @@
 // The shared evaluation path of the recalculation.
 #include "present/evaluation_path.h"
 
+#include <iterator>
+
 #include "engine/engine_state.h"
 #include "engine/formula.h"
 #include "engine/operators.h"
@@ -11,6 +13,15 @@
 namespace {
 
 std::string valueOfLastEvaluation;
+
+// The words of each Warning on the warnings line.
+constexpr MessagePair kWarningWords[] = {
+    {"var overflow", "Var \x9A" "berlauf"},
+    {"var truncate", "Var Abrundung"},
+    {"calc overflow", "Rech \x9A" "berlauf"},
+    {"calc underflow", "Rech Underflow"},
+};
+static_assert(std::size(kWarningWords) == kWarningCount);
 
 bool holdsBitOperator(const std::string& text) {
   for (char c : text)
@@ -45,12 +56,11 @@ int evaluateForDisplay(const std::string& formula) {
 const std::string& lastValueText() { return valueOfLastEvaluation; }
 
 std::string warningsLine() {
-  static const char* const kEnglish[4] = {"var overflow, ", "var truncate, ", "calc overflow, ", "calc underflow, "};
-  static const char* const kGerman[4] = {"Var \x9A" "berlauf, ", "Var Abrundung, ", "Rech \x9A" "berlauf, ",
-                                         "Rech Underflow, "};
   std::string line;
-  for (int slot = 0; slot < 4; ++slot)
-    if (engine.warningCounters[slot] > 0) line += chooseText(kEnglish[slot], kGerman[slot]);
-  if (line.size() > 2) line.resize(line.size() - 2);
+  for (int slot = 0; slot < kWarningCount; ++slot) {
+    if (engine.warningCounters[slot] <= 0) continue;
+    if (!line.empty()) line += ", ";
+    line += chooseText(kWarningWords[slot]);
+  }
   return line;
 }

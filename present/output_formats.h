@@ -2,6 +2,7 @@
 // calculator shows, and the shown result can be turned back into a formula text.
 #pragma once
 
+#include <iterator>
 #include <string>
 
 #include "engine/capacities.h"
@@ -12,10 +13,16 @@ enum OutputFormat {
   Hexadecimal, Ascii, Binary, Octal, FractionMixed, FractionPlain, MinSec, HourMinSec,
   MinutesToHourMinSec,
 };
-inline constexpr int kOutputFormatCount = 16;
+inline constexpr int kOutputFormatCount = MinutesToHourMinSec + 1;
 
 // The texts of the output-format list, in index order (the same in both languages).
-extern const char* const kOutputFormatNames[kOutputFormatCount];
+inline constexpr const char* kOutputFormatNames[] = {
+    "normal (dot)",     "normal (comma)",       "thousand (dot)",       "thousand (comma)",
+    "Mio. Mrd. (european)", "Mio. Bio. (american)", "scientific (exp)", "hexadecimal",
+    "ASCII",            "binary",               "octal",                "fraction a b/c",
+    "fraction a/b",     "min'sec",              "h min sec",            "/60 hour min sec",
+};
+static_assert(std::size(kOutputFormatNames) == kOutputFormatCount);
 
 struct PresentState {
   int outputFormat = NormalDot;
@@ -49,7 +56,7 @@ Fraction findFraction(ExtReal value);
 // The messages of the formats, each an English/German pair.
 enum PresentMessage {
   OutOfRange32Bit, NegativeNotAllowed, OutOfChosenInteger, OutOfRangeAscii, NumberTooBig,
-  FractionNotFound,
+  FractionNotFound, kPresentMessageCount,
 };
 // Copies the message into errorText; always false, so a format can end with it.
 bool failWith(PresentMessage message);

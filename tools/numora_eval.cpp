@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/capacities.h"
 #include "engine/code_page.h"
 #include "engine/engine_state.h"
 #include "engine/operators.h"
@@ -123,7 +124,7 @@ int parseOptions(int argc, char** argv, Options& options) {
       if (index < 0) return usageError("unknown output format '" + value + "'");
       options.format = index;
     } else if (arg == "--precision") {
-      if (!parseInt(value, 0, 16, options.precision)) return usageError("precision must be 0 to 16");
+      if (!parseInt(value, 0, kMaxPrecision, options.precision)) return usageError("precision must be 0 to 16");
     } else if (arg == "--int") {
       int width = 0;
       if (!parseInt(value, 1, 4, width) || width == 3) return usageError("integer width must be 1, 2 or 4");

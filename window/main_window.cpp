@@ -111,7 +111,7 @@ void startMainWindow(Window w) {
   mainState.stableTicks = 0;
   mainState.snapshotPending = false;
   for (const TextLimit& t : kTextLimits) setTextLimit(w, t.id, t.limit);
-  setSpinLimits(w, PrecisionSpin, 0, 16);
+  setSpinLimits(w, PrecisionSpin, 0, kMaxPrecision);
   setSpinValue(w, PrecisionSpin, present.precision);
   variables.zInUse = 0;
   setChecked(w, AutoclipBox, mainState.autoclip);
