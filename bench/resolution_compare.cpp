@@ -43,9 +43,9 @@ Outcome run(const std::string& formula, const Mode& mode, bool reference) {
   resetEngine();
   resetPresent();
   engine.intFormat.width = mode.width;
-  engine.intFormat.isSigned = mode.isSigned;
+  engine.intFormat.isSigned = mode.isSigned != 0;
   engine.language = mode.language;
-  engine.angleMode = mode.angle;
+  engine.angleMode = mode.angle != 0 ? Degrees : Radians;
   present.outputFormat = mode.format;
   present.precision = mode.precision;
   Outcome o;
@@ -177,9 +177,9 @@ long preparedDifferences(const std::string& formula, const Mode& mode, std::mt19
   resetEngine();
   resetPresent();
   engine.intFormat.width = mode.width;
-  engine.intFormat.isSigned = mode.isSigned;
+  engine.intFormat.isSigned = mode.isSigned != 0;
   engine.language = mode.language;
-  engine.angleMode = mode.angle;
+  engine.angleMode = mode.angle != 0 ? Degrees : Radians;
   PreparedFormula prepared1;
   if (!prepareFormula(text, places, prepared1)) return 0;
   ++prepared;

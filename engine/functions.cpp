@@ -87,6 +87,9 @@ int functionIdOf(const std::string& name) {
 
 ExtReal clearTiny(ExtReal x) { return std::fabs(x) < 1e-14L ? 0 : x; }
 
+namespace {
+
+// 1 when the argument was allowed; else 0 with the message that names the function and it.
 int checkDomain(int id, ExtReal argument, bool allowed) {
   if (allowed) return 1;
   char buffer[64];
@@ -104,6 +107,8 @@ int checkDomain(int id, ExtReal argument, bool allowed) {
   return 0;
 }
 
+}  // namespace
+
 int applyFunction(const std::string& name, std::string& argument) {
   CurrentOperation& current = engine.currentOperation;
   current.function.assign(name, 0, 19);
@@ -112,7 +117,7 @@ int applyFunction(const std::string& name, std::string& argument) {
   const ExtReal x = parseNumber(argument);
   // an argument that could not be read must not go on as the reader's stand-in value
   if (!engine.errorText.empty()) return 0;
-  const ExtReal f = engine.angleMode ? kDegree : 1.0L;
+  const ExtReal f = engine.angleMode == Degrees ? kDegree : 1.0L;
   const int id = functionIdOf(name);
   if (id == 0) return 0;
   current.left = x;
@@ -125,6 +130,9 @@ int applyFunction(const std::string& name, std::string& argument) {
   return 1;
 }
 
+namespace {
+
+// 0 when the name is not this constant; else replaces it (or writes the message) and returns 1.
 int substituteConstant(std::string& out, const std::string& name, bool atEnd,
                        const char* constant, const char* value) {
   if (name != constant) return 0;
@@ -143,6 +151,8 @@ int substituteConstant(std::string& out, const std::string& name, bool atEnd,
   out.replace(start, name.size(), value);
   return 1;
 }
+
+}  // namespace
 
 int resolveName(std::string& out, const std::string& name, bool atEnd) {
   if (name.empty()) return 0;

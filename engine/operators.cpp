@@ -104,6 +104,9 @@ ExtReal integerOperate(ExtReal a, char op, ExtReal b) {
   return r;
 }
 
+// One operator on two values in the mode in force; below, with the division.
+ExtReal operate(ExtReal a, char op, ExtReal b);
+
 // The power as the calculator defines it: 0^0, 0 to a negative power and a negative base to a
 // fractional power are errors; an integer exponent below 4096 is formed by repeated squaring
 // (its overflow is a fault of the step); any other exponent goes to the runtime, whose overflow
@@ -137,7 +140,7 @@ ExtReal power(ExtReal a, ExtReal b, PowerStatus& status) {
 
 // The arithmetic of one step, between the guard's begin and end. Kept out of line and out of
 // interprocedural analysis so that the compiler cannot move it across the status tests.
-__attribute__((noipa)) ExtReal computeStep(char op, ExtReal a, ExtReal b, int percent) {
+__attribute__((noipa)) ExtReal computeStep(char op, ExtReal a, ExtReal b, bool percent) {
   switch (op) {
     case '\'':
       return std::signbit(a) ? a - b / 60 : a + b / 60;
@@ -378,7 +381,7 @@ int applyOperator(char op, std::string& left, std::string& right, std::string& m
   current.left = parseNumber(left);
   if (engine.percentFlag) engine.errorText = chooseText("wrong usage of percent", "falsche Verwendung von Prozent");
   current.right = parseNumber(right);
-  const int percent = engine.percentFlag;
+  const bool percent = engine.percentFlag;
   current.op = op;
 
   beginGuard(OperationKind::Operator);
@@ -388,6 +391,8 @@ int applyOperator(char op, std::string& left, std::string& right, std::string& m
   mark = valueMark(r);
   return 1;
 }
+
+namespace {
 
 ExtReal floatOperate(ExtReal a, ExtReal b, char op) {
   switch (op) {
@@ -420,9 +425,11 @@ ExtReal operate(ExtReal a, char op, ExtReal b) {
   return floatOperate(a, b, op);
 }
 
+}  // namespace
+
 ExtReal correctedDivide(ExtReal a, ExtReal b) {
   ExtReal q = operate(a, '/', b);
-  if (engine.divisionFlaw == 1 && engine.intFormat.width == 0 && std::fabs(a - q * b) > 1e-12L) {
+  if (engine.divisionFlaw && engine.intFormat.width == 0 && std::fabs(a - q * b) > 1e-12L) {
     q = (3 * a) / (3 * b);
     if (divisionBeep) divisionBeep(2000, 200);
   }
@@ -432,5 +439,5 @@ ExtReal correctedDivide(ExtReal a, ExtReal b) {
 void detectDivisionFlaw() {
   volatile ExtReal a = 5505001.0L, b = 294911.0L;
   const ExtReal r = a - b * (a / b);
-  engine.divisionFlaw = std::fabs(static_cast<double>(r)) > 1e-12 ? 1 : 0;
+  engine.divisionFlaw = std::fabs(static_cast<double>(r)) > 1e-12;
 }

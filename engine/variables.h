@@ -20,27 +20,21 @@ struct VariableSeam {
 
 struct VariableState {
   int substitutionDepth = 0;  // turns of the last substitution; the caller resets it
-  int zInUse = 0;             // the last call met Z
-  int zSeen = 0;              // a call met Z; the recalculation resets it
+  bool zInUse = false;        // the last call met Z
+  bool zSeen = false;         // a call met Z; the recalculation resets it
   std::string storedZText;    // the Z field's text as last stored by the window
   // Solver hooks.
   int solverUnknownField = 0;
   std::string solverProbeText;
-  int solverUnknownUsed = 0;
+  bool solverUnknownUsed = false;
   char wantedLetter = 0;
-  int wantedLetterSeen = 0;
+  bool wantedLetterSeen = false;
   VariableSeam seam;
 };
 
 extern VariableState variables;
 
 void resetVariables();
-
-// Uppercases the variable letters and blanks comment contents; 1 when a variable occurs.
-int normalizeVariables(std::string& text);
-
-// The first occurrence of the letter in formulaText that is no character of a #a code.
-int findVariable(char letter, std::size_t& position);
 
 // Replaces the variables of formulaText; errorText holds the empty-field message, if any.
 void substituteVariables();

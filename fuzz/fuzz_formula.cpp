@@ -33,10 +33,10 @@ void require(bool holds, const char* invariant, const std::string& text) {
 void setModes(unsigned char first, unsigned char second) {
   constexpr int kWidths[4] = {0, 1, 2, 4};
   engine.intFormat.width = kWidths[first & 3];
-  engine.intFormat.isSigned = (first & 4) ? 0 : 1;
+  engine.intFormat.isSigned = (first & 4) == 0;
   engine.language = (first & 8) ? German : English;
-  engine.angleMode = (first & 16) ? 0 : 1;
-  engine.divisionFlaw = (first & 64) ? 1 : 0;
+  engine.angleMode = (first & 16) ? Radians : Degrees;
+  engine.divisionFlaw = (first & 64) != 0;
   present.outputFormat = second & 15;
   present.precision = (second >> 4) + ((first >> 7) & 1);
 }

@@ -33,7 +33,7 @@ bool holdsBitOperator(const std::string& text) {
 
 int evaluateForDisplay(const std::string& formula) {
   variables.substitutionDepth = 0;
-  variables.zSeen = 0;
+  variables.zSeen = false;
   for (int& counter : engine.warningCounters) counter = 0;
 
   engine.formulaText = formula;

@@ -155,7 +155,7 @@ int integerBits() {
 
 bool writeBinary(std::string& text, ExtReal value, int) {
   if (!(magnitudeAsDouble(value) <= 4294967295.0)) return failWith(OutOfRange32Bit);
-  const bool isSigned = engine.intFormat.isSigned != 0;
+  const bool isSigned = engine.intFormat.isSigned;
   int bits = integerBits() - (isSigned ? 1 : 0);
   if (bits < 7) bits = 32;
   const ExtReal limit = std::ldexp(1.0L, bits);

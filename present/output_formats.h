@@ -43,7 +43,7 @@ void resetPresent();
 void formatResult(std::string& output, std::string& valueText);
 
 // The formula form of the current result into resultFormulaText; false when errorText is set.
-bool resultAsFormula();
+[[nodiscard]] bool resultAsFormula();
 
 struct Fraction {
   bool found = false;
@@ -73,4 +73,4 @@ int shownPrecision();
 double magnitudeAsDouble(ExtReal value);
 
 // FractionMixed and FractionPlain: the text into `text`, or false with the message set.
-bool writeFraction(std::string& text, ExtReal value, int format);
+[[nodiscard]] bool writeFraction(std::string& text, ExtReal value, int format);

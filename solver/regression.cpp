@@ -64,7 +64,7 @@ void runRegressionCommand(int controlId, const RegressionSeam& seam) {
   }
   show(seam, "");
   engine.errorText.clear();
-  variables.wantedLetterSeen = 0;
+  variables.wantedLetterSeen = false;
 
   // Both formulas are substituted once, for the checks.
   variables.substitutionDepth = 0;
@@ -82,7 +82,7 @@ void runRegressionCommand(int controlId, const RegressionSeam& seam) {
       engine.errorText[0] = button->letter;
     }
   } else if (engine.errorText.empty()) {
-    evaluateFormula(engine.formulaText, 1);  // only for its faults: the target's own messages
+    static_cast<void>(evaluateFormula(engine.formulaText, 1));  // only for its faults: the target's own messages
   }
   show(seam, engine.errorText);
 

@@ -283,9 +283,9 @@ int main(int argc, char** argv) {
   resetPresent();
   detectDivisionFlaw();
   engine.language = options.german ? German : English;
-  engine.angleMode = options.radians ? 0 : 1;
+  engine.angleMode = options.radians ? Radians : Degrees;
   engine.intFormat.width = options.width;
-  engine.intFormat.isSigned = options.isUnsigned ? 0 : 1;
+  engine.intFormat.isSigned = !options.isUnsigned;
   present.outputFormat = options.format;
   present.precision = options.precision;
 

@@ -22,7 +22,7 @@ void takeClipboardText(int fieldId, std::string& target, std::size_t limit, bool
 // pasted column of numbers sums.
 void joinPastedLines(std::string& text);
 // At most kClipboardRoom characters of the clipboard's text; false when it holds none.
-bool readClipboardText(std::string& text);
+[[nodiscard]] bool readClipboardText(std::string& text);
 
 void appendVariableLines(std::string& text);
 void appendAssignment(int fieldId, char letter);

@@ -113,7 +113,7 @@ void startMainWindow(Window w) {
   for (const TextLimit& t : kTextLimits) setTextLimit(w, t.id, t.limit);
   setSpinLimits(w, PrecisionSpin, 0, kMaxPrecision);
   setSpinValue(w, PrecisionSpin, present.precision);
-  variables.zInUse = 0;
+  variables.zInUse = false;
   setChecked(w, AutoclipBox, mainState.autoclip);
   setChecked(w, ClipvarBox, mainState.clipvar);
   startTimer(w, kMainTimer, kTickMilliseconds);

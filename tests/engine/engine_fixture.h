@@ -20,7 +20,7 @@ class EngineTest : public ::testing::Test {
 
   void integerMode(int width, bool isSigned) {
     engine.intFormat.width = width;
-    engine.intFormat.isSigned = isSigned ? 1 : 0;
+    engine.intFormat.isSigned = isSigned;
   }
 
   // The value text, or "error: " and the message.

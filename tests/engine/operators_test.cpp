@@ -146,11 +146,11 @@ TEST_F(Operators, CorrectedDivisionRepairsAFlawedQuotient) {
   static int beeps = 0;
   beeps = 0;
   divisionBeep = [](int, int) { ++beeps; };
-  engine.divisionFlaw = 0;
+  engine.divisionFlaw = false;
   EXPECT_EQ(approx("1/3"), "0.3333333333333333");
   EXPECT_EQ(beeps, 0);
   // a sound divider leaves no residue above the bound, so nothing is recomputed
-  engine.divisionFlaw = 1;
+  engine.divisionFlaw = true;
   EXPECT_EQ(approx("4195835/3145727"), "1.333820449136241");
   EXPECT_EQ(beeps, 0);
   // with an absolute bound, a large quotient always leaves a residue: recomputed, one beep
