@@ -11,10 +11,9 @@
 #include <vector>
 
 #include "engine/fault_guard.h"
+#include "engine/hooks.h"
 #include "engine/number_reader.h"
 #include "engine/text_primitives.h"
-
-void (*divisionBeep)(int frequency, int milliseconds) = nullptr;
 
 namespace {
 
@@ -431,7 +430,7 @@ ExtReal correctedDivide(ExtReal a, ExtReal b) {
   ExtReal q = operate(a, '/', b);
   if (engine.divisionFlaw && engine.intFormat.width == 0 && std::fabs(a - q * b) > 1e-12L) {
     q = (3 * a) / (3 * b);
-    if (divisionBeep) divisionBeep(2000, 200);
+    if (hooks.divisionBeep) hooks.divisionBeep(2000, 200);
   }
   return q;
 }

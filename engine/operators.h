@@ -41,6 +41,3 @@ void printValueMarks(std::string& text);
 
 // "press prg and choose integer": bit operators need the integer mode.
 const char* bitOperatorHint();
-
-// The speaker beep of the corrected division; the program may route it to the window system.
-extern void (*divisionBeep)(int frequency, int milliseconds);

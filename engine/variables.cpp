@@ -24,7 +24,7 @@ int fieldOf(char letter) {
 }
 
 std::string readField(int field) {
-  const VariableSeam& seam = variables.seam;
+  const VariableSeam& seam = hooks.variables;
   return seam.readField ? seam.readField(field, seam.context) : std::string();
 }
 
@@ -86,7 +86,7 @@ void substituteVariables() {
       variables.zInUse = true;
       if (!previousZInUse) {
         // Bring the Z field up to date first; its change evaluates the formula with Z in use.
-        if (variables.seam.setZField) variables.seam.setZField(variables.storedZText, variables.seam.context);
+        if (hooks.variables.setZField) hooks.variables.setZField(variables.storedZText, hooks.variables.context);
         return;
       }
     } else {

@@ -135,8 +135,8 @@ void evaluateAsWindow(const std::string& text) {
   splitIntoFields(text);
   resetVariables();
   variables.storedZText = fields.texts[kZ];
-  variables.seam.readField = readField;
-  variables.seam.setZField = setZField;
+  hooks.variables.readField = readField;
+  hooks.variables.setZField = setZField;
   zDepth = 0;
   engine.errorText.clear();
   evaluateForDisplayChecked(fields.formula);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "engine/hooks.h"
 #include "present/output_formats.h"
 
 namespace {
@@ -71,8 +72,8 @@ Fraction findFraction(ExtReal value) {
 }
 
 bool writeFraction(std::string& text, ExtReal value, int format) {
-  if (present.setWaitPointer != nullptr) present.setWaitPointer(1);
+  if (hooks.setWaitPointer != nullptr) hooks.setWaitPointer(true);
   const bool written = fractionText(text, value, format == FractionPlain);
-  if (present.setWaitPointer != nullptr) present.setWaitPointer(0);
+  if (hooks.setWaitPointer != nullptr) hooks.setWaitPointer(false);
   return written;
 }

@@ -30,8 +30,6 @@ struct PresentState {
   std::string resultText;
   ExtReal resultValue = 0;
   std::string resultFormulaText;
-  // Shown around the fraction search; the window fills it in, null means nothing to show.
-  void (*setWaitPointer)(int on) = nullptr;
 };
 
 extern PresentState present;

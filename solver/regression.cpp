@@ -28,7 +28,7 @@ const SolveButton* solveButton(int controlId) {
 }
 
 std::string readMainField(int field) {
-  const VariableSeam& seam = variables.seam;
+  const VariableSeam& seam = hooks.variables;
   return seam.readField ? seam.readField(field, seam.context) : std::string();
 }
 
@@ -37,7 +37,7 @@ void show(const RegressionSeam& seam, const std::string& text) {
 }
 
 void setWait(int on) {
-  if (present.setWaitPointer) present.setWaitPointer(on);
+  if (hooks.setWaitPointer) hooks.setWaitPointer(on != 0);
 }
 
 }  // namespace

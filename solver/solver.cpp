@@ -26,7 +26,8 @@ const char* imaginaryMessage() { return chooseText("wanted value is imaginary", 
 bool substituteQuietly(const std::string& formula, const std::string& standIn, std::string& text,
                        PreparedSide& side) {
   const VariableState saved = variables;
-  variables.seam.setZField = nullptr;
+  const auto setZField = hooks.variables.setZField;
+  hooks.variables.setZField = nullptr;
   variables.zSeen = false;
   variables.solverUnknownUsed = false;
   variables.wantedLetterSeen = false;
@@ -40,6 +41,7 @@ bool substituteQuietly(const std::string& formula, const std::string& standIn, s
   side.letterSeen = variables.wantedLetterSeen;
   text = engine.formulaText;
   variables = saved;
+  hooks.variables.setZField = setZField;
   return !metZ;
 }
 

@@ -237,15 +237,13 @@ std::string outputLine(const Options& options, int ok) {
   return line;
 }
 
-int evaluateOne(const Options& options, const std::string& utf8Formula) {
-  Fields fields;
+// `fields` is the one the variable hooks were given; each formula starts it afresh.
+int evaluateOne(const Options& options, const std::string& utf8Formula, Fields& fields) {
+  fields = Fields{};
   for (int i = 0; i < 5; ++i) fields.texts[i] = options.fields[i];
   fields.formula = utf8ToCp850(utf8Formula);
   resetVariables();
   variables.storedZText = fields.texts[4];
-  variables.seam.readField = readField;
-  variables.seam.setZField = setZField;
-  variables.seam.context = &fields;
   engine.errorText.clear();
   present.resultText.clear();
   std::string line;
@@ -281,6 +279,12 @@ int main(int argc, char** argv) {
 
   resetEngine();
   resetPresent();
+  // no speaker and no pointer here; the variable fields are the options'
+  Fields fields;
+  hooks = EngineHooks{};
+  hooks.variables.readField = readField;
+  hooks.variables.setZField = setZField;
+  hooks.variables.context = &fields;
   detectDivisionFlaw();
   engine.language = options.german ? German : English;
   engine.angleMode = options.radians ? Radians : Degrees;
@@ -292,14 +296,14 @@ int main(int argc, char** argv) {
   bool allGood = true;
   if (!options.formulas.empty()) {
     for (const std::string& formula : options.formulas) {
-      allGood = evaluateOne(options, formula) && allGood;
+      allGood = evaluateOne(options, formula, fields) && allGood;
       if (std::ferror(stdout)) return outputFailed();
     }
   } else {
     std::string line;
     while (std::getline(std::cin, line)) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
-      allGood = evaluateOne(options, line) && allGood;
+      allGood = evaluateOne(options, line, fields) && allGood;
       if (std::ferror(stdout)) return outputFailed();
     }
   }

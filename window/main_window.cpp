@@ -95,7 +95,6 @@ void startMainWindow(Window w) {
   mainState.mainWindow = w;
   mainState.scientificWindow = mainState.programmersWindow = mainState.regressionWindow = kNoWindow;
   if (mainState.hasColourFile) loadColourFile();
-  connectVariableFields();
   WindowRect frame = windowRect(w, 0);
   frame.x = mainState.startX < 0 ? 1 : mainState.startX;
   frame.y = mainState.startY < 0 ? 1 : mainState.startY;

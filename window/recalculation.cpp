@@ -31,10 +31,11 @@ void showWarnings() {
 
 }  // namespace
 
-void connectVariableFields() {
-  variables.seam.readField = readField;
-  variables.seam.setZField = setZField;
-  variables.seam.context = nullptr;
+VariableSeam mainWindowVariableSeam() {
+  VariableSeam seam;
+  seam.readField = readField;
+  seam.setZField = setZField;
+  return seam;
 }
 
 void recalculate() {

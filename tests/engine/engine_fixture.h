@@ -16,6 +16,7 @@ class EngineTest : public ::testing::Test {
   void SetUp() override {
     resetEngine();
     resetVariables();
+    hooks = EngineHooks{};  // no hook of an earlier test reaches into its ended fixture
   }
 
   void integerMode(int width, bool isSigned) {

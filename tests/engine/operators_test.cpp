@@ -145,7 +145,7 @@ TEST_F(Operators, BitOperatorsNeedTheIntegerMode) {
 TEST_F(Operators, CorrectedDivisionRepairsAFlawedQuotient) {
   static int beeps = 0;
   beeps = 0;
-  divisionBeep = [](int, int) { ++beeps; };
+  hooks.divisionBeep = [](int, int) { ++beeps; };
   engine.divisionFlaw = false;
   EXPECT_EQ(approx("1/3"), "0.3333333333333333");
   EXPECT_EQ(beeps, 0);
@@ -158,7 +158,7 @@ TEST_F(Operators, CorrectedDivisionRepairsAFlawedQuotient) {
   EXPECT_EQ(beeps, 1);
   detectDivisionFlaw();
   EXPECT_EQ(engine.divisionFlaw, 0);
-  divisionBeep = nullptr;
+  hooks.divisionBeep = nullptr;
 }
 
 TEST_F(Operators, ResolveOperatorsReducesABracketFreeText) {
