@@ -139,13 +139,11 @@ void evaluateAsWindow(const std::string& text) {
   hooks.variables.setZField = setZField;
   zDepth = 0;
   engine.errorText.clear();
-  evaluateForDisplayChecked(fields.formula);
-  if (!variables.zSeen && !variables.storedZText.empty()) {
-    fields.texts[kZ].clear();
-    variables.storedZText.clear();
-  }
-  variables.storedZText = fields.texts[kZ];
-  if (!fields.texts[kZ].empty()) evaluateForDisplayChecked(fields.formula);
+  ZFieldSteps steps;
+  steps.evaluate = [](void*) { evaluateForDisplayChecked(fields.formula); };
+  steps.readZField = [](void*) { return fields.texts[kZ]; };
+  steps.emptyZField = [](void*) { fields.texts[kZ].clear(); };
+  evaluateWithZRule(steps);
 }
 
 }  // namespace

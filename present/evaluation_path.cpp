@@ -53,6 +53,19 @@ int evaluateForDisplay(const std::string& formula) {
   return engine.errorText.empty() ? 1 : 0;
 }
 
+bool zFieldUnused() { return !variables.zSeen && !variables.storedZText.empty(); }
+
+void evaluateWithZRule(const ZFieldSteps& steps) {
+  steps.evaluate(steps.context);
+  if (zFieldUnused()) steps.emptyZField(steps.context);
+  zFieldChanged(steps);
+}
+
+void zFieldChanged(const ZFieldSteps& steps) {
+  variables.storedZText = steps.readZField(steps.context);
+  if (!variables.storedZText.empty()) steps.evaluate(steps.context);
+}
+
 const std::string& lastValueText() { return valueOfLastEvaluation; }
 
 std::string warningsLine() {

@@ -176,24 +176,26 @@ std::string readField(int fieldId, void* context) {
   return std::string();
 }
 
-// As the window's Z field notification: store the text and, when there is one, recalculate.
+// The Z rule's steps here: the evaluation and the Z field of the options.
+ZFieldSteps zFieldSteps(Fields& fields) {
+  ZFieldSteps steps;
+  steps.evaluate = [](void* context) { evaluateForDisplay(static_cast<Fields*>(context)->formula); };
+  steps.readZField = [](void* context) { return static_cast<Fields*>(context)->texts[4]; };
+  steps.emptyZField = [](void* context) { static_cast<Fields*>(context)->texts[4].clear(); };
+  steps.context = &fields;
+  return steps;
+}
+
+// As the window's Z field notification.
 void setZField(const std::string& text, void* context) {
   Fields& fields = *static_cast<Fields*>(context);
   fields.texts[4] = text;
-  variables.storedZText = text;
-  if (!text.empty()) evaluateForDisplay(fields.formula);
+  zFieldChanged(zFieldSteps(fields));
 }
 
-// One formula as the window's formula-field change runs it: the cycle, then a second one when the
-// Z field holds a text afterwards; an unused Z is emptied.
+// One formula as the window's formula-field change runs it.
 int evaluateAsWindow(Fields& fields) {
-  evaluateForDisplay(fields.formula);
-  if (!variables.zSeen && !variables.storedZText.empty()) {
-    fields.texts[4].clear();
-    variables.storedZText.clear();
-  }
-  variables.storedZText = fields.texts[4];
-  if (!fields.texts[4].empty()) evaluateForDisplay(fields.formula);
+  evaluateWithZRule(zFieldSteps(fields));
   return engine.errorText.empty() ? 1 : 0;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/engine_state.h"
 #include "engine/operators.h"
 #include "engine/variables.h"
+#include "present/evaluation_path.h"
 #include "present/output_formats.h"
 #include "window/colour_scheme.h"
 #include "window/editing.h"
@@ -29,6 +30,14 @@ constexpr TextLimit kTextLimits[] = {
     {FormulaField, kFormulaLimit},  {VField, kVariableFieldLimit}, {WField, kVariableFieldLimit},
     {XField, kVariableFieldLimit}, {YField, kVariableFieldLimit}, {ZField, kZFieldLimit},
     {ResultField, kResultLimit},   {StatusLine, kStatusLimit},
+};
+
+// The Z rule's steps in the window: a recalculation (which also empties an unused Z) and the field.
+constexpr ZFieldSteps kZFieldSteps = {
+    [](void*) { recalculate(); },
+    [](void*) { return windowText(mainState.mainWindow, ZField); },
+    [](void*) { setWindowText(mainState.mainWindow, ZField, ""); },
+    nullptr,
 };
 
 // The editable fields: their change runs the cycle and then the Z field's handling, and the
@@ -177,12 +186,9 @@ void notify(Window w, int id, int code) {
   } else if (code == NotifyClicked && id == ClipvarBox) {
     mainState.clipvar = isChecked(w, ClipvarBox);
   } else if (code == NotifyChanged && isInputField(id)) {
-    recalculate();
-    variables.storedZText = windowText(w, ZField);
-    if (!variables.storedZText.empty()) recalculate();
+    evaluateWithZRule(kZFieldSteps);
   } else if (code == NotifyChanged && id == ZField) {
-    variables.storedZText = windowText(w, ZField);
-    if (!variables.storedZText.empty()) recalculate();
+    zFieldChanged(kZFieldSteps);
   } else if (code == NotifySelected && id == OutputFormatList) {
     present.outputFormat = listSelection(w, OutputFormatList);
     recalculate();

@@ -66,7 +66,7 @@ void recalculate() {
     if (mainState.autoclip) copyToClipboard(present.resultText);
     mainState.stableTicks = 0;
   }
-  if (!variables.zSeen && !variables.storedZText.empty()) setWindowText(mainWindow(), ZField, "");
+  if (zFieldUnused()) setWindowText(mainWindow(), ZField, "");
   showWarnings();
 }
 
