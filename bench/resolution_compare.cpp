@@ -24,11 +24,11 @@ namespace {
 struct Outcome {
   int returned = 0;
   std::string text, message;
-  int warnings[4] = {0, 0, 0, 0};
+  int warnings[kWarningCount] = {};
   std::string shown, formatMessage;
 
   bool operator==(const Outcome& o) const {
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < kWarningCount; ++i)
       if (warnings[i] != o.warnings[i]) return false;
     return returned == o.returned && text == o.text && message == o.message && shown == o.shown &&
            formatMessage == o.formatMessage;
@@ -43,16 +43,16 @@ Outcome run(const std::string& formula, const Mode& mode, bool reference) {
   resetEngine();
   resetPresent();
   engine.intFormat.width = mode.width;
-  engine.intFormat.isSigned = mode.isSigned;
+  engine.intFormat.isSigned = mode.isSigned != 0;
   engine.language = mode.language;
-  engine.angleMode = mode.angle;
+  engine.angleMode = mode.angle != 0 ? Degrees : Radians;
   present.outputFormat = mode.format;
   present.precision = mode.precision;
   Outcome o;
   o.text = formula;
   o.returned = reference ? referenceEvaluateFormula(o.text, 1) : evaluateFormula(o.text, 1);
   o.message = engine.errorText;
-  for (int i = 0; i < 4; ++i) o.warnings[i] = engine.warningCounters[i];
+  for (int i = 0; i < kWarningCount; ++i) o.warnings[i] = engine.warningCounters[i];
   if (o.returned && engine.errorText.empty()) {
     std::string value = o.text;
     present.resultText = "-";
@@ -177,9 +177,9 @@ long preparedDifferences(const std::string& formula, const Mode& mode, std::mt19
   resetEngine();
   resetPresent();
   engine.intFormat.width = mode.width;
-  engine.intFormat.isSigned = mode.isSigned;
+  engine.intFormat.isSigned = mode.isSigned != 0;
   engine.language = mode.language;
-  engine.angleMode = mode.angle;
+  engine.angleMode = mode.angle != 0 ? Degrees : Radians;
   PreparedFormula prepared1;
   if (!prepareFormula(text, places, prepared1)) return 0;
   ++prepared;

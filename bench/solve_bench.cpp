@@ -35,7 +35,7 @@ void start(const std::string& formula, const std::string& target) {
   windows = Windows{};
   windows.target = target;
   solver.formulaFieldText = formula;
-  variables.seam.readField = [](int id, void*) { return id == FieldY ? windows.y : std::string(); };
+  hooks.variables.readField = [](int id, void*) { return id == FieldY ? windows.y : std::string(); };
 }
 
 void solveOnce(const RegressionSeam& s) {

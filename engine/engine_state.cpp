@@ -1,7 +1,10 @@
 // The engine's one state record and the language choice of its messages.
 #include "engine/engine_state.h"
 
+#include "engine/hooks.h"
+
 EngineState engine;
+EngineHooks hooks;
 
 void resetEngine() { engine = EngineState{}; }
 

@@ -21,28 +21,40 @@ struct CurrentOperation {
 
 struct IntFormat {
   int width = 0;     // 0 = floating-point mode, else 1, 2 or 4 bytes
-  int isSigned = 1;  // non-zero: signed
+  bool isSigned = true;
 };
 
 enum Language { English = 0, German = 1 };
+
+// How the trigonometric functions read and give angles.
+enum AngleMode { Radians = 0, Degrees = 1 };
+
+// A text the program shows in the language in force.
+struct MessagePair {
+  const char* english;
+  const char* german;
+};
+
+// What an integer step may count besides its value; the warnings line words each slot.
+enum Warning { VarOverflow, VarTruncate, CalcOverflow, CalcUnderflow, kWarningCount };
 
 struct EngineState {
   // The working buffer: the caller puts the formula here, evaluateFormula leaves the value text.
   std::string formulaText;
   // Empty means success; three blanks mean "incomplete formula, show nothing".
   std::string errorText;
-  // var overflow, var truncate, calc overflow, calc underflow; only the callers reset them.
-  int warningCounters[4] = {0, 0, 0, 0};
+  // One counter per Warning; only the callers reset them.
+  int warningCounters[kWarningCount] = {};
   CurrentOperation currentOperation;
-  int percentFlag = 0;  // the last number read ended in %
+  bool percentFlag = false;  // the last number read ended in %
   // The values computed so far in this evaluation. Inside an evaluation a computed value stands in
   // the text as a mark that names its slot; the value text is printed once, when the evaluation
   // ends. 21 significant digits read back to the same value, so nothing changes but the speed.
   std::vector<ExtReal> values;
-  int divisionFlaw = 0;
+  bool divisionFlaw = false;  // the processor's division needs the correction
   // Settings the engine reads and never writes.
   int language = English;
-  int angleMode = 1;  // non-zero: degrees
+  AngleMode angleMode = Degrees;
   IntFormat intFormat;
 };
 
@@ -52,6 +64,7 @@ extern EngineState engine;
 void resetEngine();
 
 const char* chooseText(const char* english, const char* german);
+inline const char* chooseText(const MessagePair& words) { return chooseText(words.english, words.german); }
 
 // The first character of a value mark: kValueMark, then the slot's number.
 inline constexpr char kValueMark = '\x01';

@@ -8,7 +8,7 @@
 void beginGuard(OperationKind kind);
 
 // Ends it: 1 when nothing faulted; else the fault's message in errorText and 0.
-int endGuard();
+[[nodiscard]] int endGuard();
 
 // Called by guarded code where C++ itself would not fault but the computation must
 // (an integer division by zero, a conversion outside the 64-bit range).

@@ -14,6 +14,9 @@
 
 namespace {
 
+// Equal brackets: 1 when the text still holds an operator or bracket; else a message or 0.
+int checkBrackets(const std::string& text);
+
 constexpr char kMiddleDot = static_cast<char>(0xFA);
 
 std::string withName(const char* format, const std::string& name) {
@@ -302,8 +305,6 @@ int resolveWorking(std::string& w) {
   return finishValue(w, 1);
 }
 
-}  // namespace
-
 int checkBrackets(const std::string& text) {
   std::size_t opening = 0, closing = 0;
   bool operatorOrBracket = false;
@@ -316,6 +317,8 @@ int checkBrackets(const std::string& text) {
   if (closing > opening) return fail("( missing", "( fehlt");
   return (operatorOrBracket || opening > 0) ? 1 : 0;
 }
+
+}  // namespace
 
 int evaluateFormula(std::string& text, int topLevel) {
   engine.errorText.clear();

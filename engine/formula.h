@@ -7,10 +7,7 @@
 #include <vector>
 
 // Rewrites `text` in place into its value text; 1 on success (errorText empty), else 0.
-int evaluateFormula(std::string& text, int topLevel);
-
-// Equal brackets: 1 when the text still holds an operator or bracket; else a message or 0.
-int checkBrackets(const std::string& text);
+[[nodiscard]] int evaluateFormula(std::string& text, int topLevel);
 
 // A formula that is evaluated again and again with nothing changed but the value of one unknown,
 // as the solver's probes do: what does not depend on the value is done once.
@@ -31,8 +28,8 @@ inline constexpr char kProbeMark = '\x02';
 // Prepares `text`, whose characters at `probes` each stand for the unknown's value (in brackets,
 // as the variable substitution puts it). 0 when the formula cannot be prepared (the value would
 // be the character of a #a code): it is then evaluated as a whole each time.
-int prepareFormula(const std::string& text, const std::vector<std::size_t>& probes, PreparedFormula& prepared);
+[[nodiscard]] int prepareFormula(const std::string& text, const std::vector<std::size_t>& probes, PreparedFormula& prepared);
 
 // As evaluateFormula(the text with `value` at every place, 1), for a value in the form "%0.20Le":
 // the same return, message and text, the value text on success and the formula on failure.
-int evaluatePrepared(const PreparedFormula& prepared, const std::string& value, std::string& text);
+[[nodiscard]] int evaluatePrepared(const PreparedFormula& prepared, const std::string& value, std::string& text);

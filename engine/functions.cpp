@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "engine/fault_guard.h"
 #include "engine/number_reader.h"
@@ -17,7 +18,8 @@ constexpr const char* kFunctionNames[] = {
     "abs", "int", "frac", "sqr", "sqrt", "fac", "not",
 };
 constexpr int kFirstFunction = FnSin;
-constexpr int kFunctionCount = sizeof kFunctionNames / sizeof kFunctionNames[0];
+constexpr int kFunctionCount = static_cast<int>(std::size(kFunctionNames));
+static_assert(kFunctionCount == kFunctionIdCount);
 
 constexpr ExtReal kDegree = kPi / 180.0L;  // the degree factor, from the double-precision Pi
 
@@ -85,6 +87,9 @@ int functionIdOf(const std::string& name) {
 
 ExtReal clearTiny(ExtReal x) { return std::fabs(x) < 1e-14L ? 0 : x; }
 
+namespace {
+
+// 1 when the argument was allowed; else 0 with the message that names the function and it.
 int checkDomain(int id, ExtReal argument, bool allowed) {
   if (allowed) return 1;
   char buffer[64];
@@ -102,6 +107,8 @@ int checkDomain(int id, ExtReal argument, bool allowed) {
   return 0;
 }
 
+}  // namespace
+
 int applyFunction(const std::string& name, std::string& argument) {
   CurrentOperation& current = engine.currentOperation;
   current.function.assign(name, 0, 19);
@@ -110,7 +117,7 @@ int applyFunction(const std::string& name, std::string& argument) {
   const ExtReal x = parseNumber(argument);
   // an argument that could not be read must not go on as the reader's stand-in value
   if (!engine.errorText.empty()) return 0;
-  const ExtReal f = engine.angleMode ? kDegree : 1.0L;
+  const ExtReal f = engine.angleMode == Degrees ? kDegree : 1.0L;
   const int id = functionIdOf(name);
   if (id == 0) return 0;
   current.left = x;
@@ -123,6 +130,9 @@ int applyFunction(const std::string& name, std::string& argument) {
   return 1;
 }
 
+namespace {
+
+// 0 when the name is not this constant; else replaces it (or writes the message) and returns 1.
 int substituteConstant(std::string& out, const std::string& name, bool atEnd,
                        const char* constant, const char* value) {
   if (name != constant) return 0;
@@ -141,6 +151,8 @@ int substituteConstant(std::string& out, const std::string& name, bool atEnd,
   out.replace(start, name.size(), value);
   return 1;
 }
+
+}  // namespace
 
 int resolveName(std::string& out, const std::string& name, bool atEnd) {
   if (name.empty()) return 0;

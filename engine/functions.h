@@ -9,6 +9,7 @@ enum FunctionId {
   FnSin = 204, FnCos, FnTan, FnAsin, FnAcos, FnAtan, FnLog, FnLn,
   FnAbs, FnInt, FnFrac, FnSqr, FnSqrt, FnFac, FnNot,
 };
+inline constexpr int kFunctionIdCount = FnNot - FnSin + 1;
 
 // The name of a function id (204 to 218), or "" for any other id.
 const char* functionName(int id);
@@ -18,19 +19,14 @@ int functionIdOf(const std::string& name);
 
 // Turns the argument (a number text or a value mark) into the function's value, as a value mark,
 // in place; 0 on failure.
-int applyFunction(const std::string& name, std::string& argument);
+[[nodiscard]] int applyFunction(const std::string& name, std::string& argument);
 
-int checkDomain(int id, ExtReal argument, bool allowed);
 ExtReal clearTiny(ExtReal x);
 
 // For a finished name not followed by `(`: replaces a constant by its value text in `out`, or
 // reports the name. `name` ends at `out.size() - 1` (the ending character already written) or
 // at the end of `out` when the formula ended. Returns 1 when the evaluation must end.
-int resolveName(std::string& out, const std::string& name, bool atEnd);
-
-// 0 when the name is not this constant; else replaces it (or writes the message) and returns 1.
-int substituteConstant(std::string& out, const std::string& name, bool atEnd,
-                       const char* constant, const char* value);
+[[nodiscard]] int resolveName(std::string& out, const std::string& name, bool atEnd);
 
 inline constexpr ExtReal kPi = 3.141592653589793115997963L;
 inline constexpr ExtReal kEul = 2.718281828459045090795598L;

@@ -219,9 +219,9 @@ ExtReal markedValue(const std::string& text) {
 }
 
 ExtReal parseNumber(std::string& text) {
-  engine.percentFlag = 0;
+  engine.percentFlag = false;
   if (!text.empty() && text.back() == '%') {
-    engine.percentFlag = 1;
+    engine.percentFlag = true;
     text.pop_back();
   }
   if (!text.empty() && text[0] == kValueMark) return markedValue(text);

@@ -20,7 +20,7 @@ bool prefixInOperandAfter(const std::string& text, std::size_t pos, bool prefixB
 int isNumberCharGiven(const std::string& text, std::size_t pos, bool prefix);
 
 // 1 when every character is a number character; else "X is no digit" and 0.
-int checkOperandChars(const std::string& operand);
+[[nodiscard]] int checkOperandChars(const std::string& operand);
 
 // Keeps only the last of several points.
 void mergePoints(std::string& text);

@@ -11,10 +11,9 @@
 #include <vector>
 
 #include "engine/fault_guard.h"
+#include "engine/hooks.h"
 #include "engine/number_reader.h"
 #include "engine/text_primitives.h"
-
-void (*divisionBeep)(int frequency, int milliseconds) = nullptr;
 
 namespace {
 
@@ -96,13 +95,16 @@ ExtReal integerOperate(ExtReal a, char op, ExtReal b) {
       break;
     default: break;
   }
-  if (fractionWarning) ++engine.warningCounters[1];
-  if (wrapWarning) ++engine.warningCounters[0];
+  if (fractionWarning) ++engine.warningCounters[VarTruncate];
+  if (wrapWarning) ++engine.warningCounters[VarOverflow];
   const ExtReal r = static_cast<ExtReal>(result);
-  if ((op == '/' || op == '<') && r != exact) ++engine.warningCounters[3];
-  if ((op == '+' || op == '-' || op == '*') && r != exact) ++engine.warningCounters[2];
+  if ((op == '/' || op == '<') && r != exact) ++engine.warningCounters[CalcUnderflow];
+  if ((op == '+' || op == '-' || op == '*') && r != exact) ++engine.warningCounters[CalcOverflow];
   return r;
 }
+
+// One operator on two values in the mode in force; below, with the division.
+ExtReal operate(ExtReal a, char op, ExtReal b);
 
 // The power as the calculator defines it: 0^0, 0 to a negative power and a negative base to a
 // fractional power are errors; an integer exponent below 4096 is formed by repeated squaring
@@ -137,7 +139,7 @@ ExtReal power(ExtReal a, ExtReal b, PowerStatus& status) {
 
 // The arithmetic of one step, between the guard's begin and end. Kept out of line and out of
 // interprocedural analysis so that the compiler cannot move it across the status tests.
-__attribute__((noipa)) ExtReal computeStep(char op, ExtReal a, ExtReal b, int percent) {
+__attribute__((noipa)) ExtReal computeStep(char op, ExtReal a, ExtReal b, bool percent) {
   switch (op) {
     case '\'':
       return std::signbit(a) ? a - b / 60 : a + b / 60;
@@ -378,7 +380,7 @@ int applyOperator(char op, std::string& left, std::string& right, std::string& m
   current.left = parseNumber(left);
   if (engine.percentFlag) engine.errorText = chooseText("wrong usage of percent", "falsche Verwendung von Prozent");
   current.right = parseNumber(right);
-  const int percent = engine.percentFlag;
+  const bool percent = engine.percentFlag;
   current.op = op;
 
   beginGuard(OperationKind::Operator);
@@ -388,6 +390,8 @@ int applyOperator(char op, std::string& left, std::string& right, std::string& m
   mark = valueMark(r);
   return 1;
 }
+
+namespace {
 
 ExtReal floatOperate(ExtReal a, ExtReal b, char op) {
   switch (op) {
@@ -420,11 +424,13 @@ ExtReal operate(ExtReal a, char op, ExtReal b) {
   return floatOperate(a, b, op);
 }
 
+}  // namespace
+
 ExtReal correctedDivide(ExtReal a, ExtReal b) {
   ExtReal q = operate(a, '/', b);
-  if (engine.divisionFlaw == 1 && engine.intFormat.width == 0 && std::fabs(a - q * b) > 1e-12L) {
+  if (engine.divisionFlaw && engine.intFormat.width == 0 && std::fabs(a - q * b) > 1e-12L) {
     q = (3 * a) / (3 * b);
-    if (divisionBeep) divisionBeep(2000, 200);
+    if (hooks.divisionBeep) hooks.divisionBeep(2000, 200);
   }
   return q;
 }
@@ -432,5 +438,5 @@ ExtReal correctedDivide(ExtReal a, ExtReal b) {
 void detectDivisionFlaw() {
   volatile ExtReal a = 5505001.0L, b = 294911.0L;
   const ExtReal r = a - b * (a / b);
-  engine.divisionFlaw = std::fabs(static_cast<double>(r)) > 1e-12 ? 1 : 0;
+  engine.divisionFlaw = std::fabs(static_cast<double>(r)) > 1e-12;
 }

@@ -18,17 +18,15 @@ void prepareBracketContent(std::string& text);
 
 // Operator turns until no operator is left; 0 as soon as a turn leaves a message. The text ends
 // as a value text.
-int resolveOperators(std::string& text);
+[[nodiscard]] int resolveOperators(std::string& text);
 // The same, leaving the computed value as a mark: inside an evaluation.
-int reduceOperators(std::string& text);
+[[nodiscard]] int reduceOperators(std::string& text);
 
 // One operator step on the texts of its two operands (signs written "-"): checks and reads them
 // and computes the value under the fault guard; 1 with the value's mark in `mark`, else 0 with
 // the message.
-int applyOperator(char op, std::string& left, std::string& right, std::string& mark);
+[[nodiscard]] int applyOperator(char op, std::string& left, std::string& right, std::string& mark);
 
-ExtReal operate(ExtReal a, char op, ExtReal b);
-ExtReal floatOperate(ExtReal a, ExtReal b, char op);
 ExtReal correctedDivide(ExtReal a, ExtReal b);
 void detectDivisionFlaw();
 
@@ -43,6 +41,3 @@ void printValueMarks(std::string& text);
 
 // "press prg and choose integer": bit operators need the integer mode.
 const char* bitOperatorHint();
-
-// The speaker beep of the corrected division; the program may route it to the window system.
-extern void (*divisionBeep)(int frequency, int milliseconds);

@@ -24,12 +24,12 @@ int fieldOf(char letter) {
 }
 
 std::string readField(int field) {
-  const VariableSeam& seam = variables.seam;
+  const VariableSeam& seam = hooks.variables;
   return seam.readField ? seam.readField(field, seam.context) : std::string();
 }
 
-}  // namespace
 
+// Uppercases the variable letters and blanks comment contents; 1 when a variable occurs.
 int normalizeVariables(std::string& text) {
   bool comment = false;
   int has = 0;
@@ -51,12 +51,13 @@ int normalizeVariables(std::string& text) {
     if (c >= 'v' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     if (c >= 'V' && c <= 'Z') {
       has = 1;
-      if (c != 'Z' && c == variables.wantedLetter) variables.wantedLetterSeen = 1;
+      if (c != 'Z' && c == variables.wantedLetter) variables.wantedLetterSeen = true;
     }
   }
   return has;
 }
 
+// The first occurrence of the letter in formulaText that is no character of a #a code.
 int findVariable(char letter, std::size_t& position) {
   const std::string& text = engine.formulaText;
   for (std::size_t i = text.find(letter); i != std::string::npos; i = text.find(letter, i + 1)) {
@@ -68,22 +69,24 @@ int findVariable(char letter, std::size_t& position) {
   return 0;
 }
 
+}  // namespace
+
 void substituteVariables() {
   const int has = normalizeVariables(engine.formulaText);
   engine.errorText.clear();
-  const int previousZInUse = variables.zInUse;
-  variables.zInUse = 0;
+  const bool previousZInUse = variables.zInUse;
+  variables.zInUse = false;
   if (!has) return;
   for (;;) {
     std::size_t at = 0;
     char letter = 0;
     if (findVariable('Z', at)) {
       letter = 'Z';
-      variables.zSeen = 1;
-      variables.zInUse = 1;
+      variables.zSeen = true;
+      variables.zInUse = true;
       if (!previousZInUse) {
         // Bring the Z field up to date first; its change evaluates the formula with Z in use.
-        if (variables.seam.setZField) variables.seam.setZField(variables.storedZText, variables.seam.context);
+        if (hooks.variables.setZField) hooks.variables.setZField(variables.storedZText, hooks.variables.context);
         return;
       }
     } else {
@@ -94,13 +97,13 @@ void substituteVariables() {
         }
       }
     }
-    if (variables.substitutionDepth++ > 40) return;
+    if (variables.substitutionDepth++ > kSubstitutionTurns) return;
     if (!letter) return;
     const int field = fieldOf(letter);
     std::string text;
     if (field == variables.solverUnknownField) {
       text = variables.solverProbeText;
-      variables.solverUnknownUsed = 1;
+      variables.solverUnknownUsed = true;
     } else {
       text = readField(field);
     }

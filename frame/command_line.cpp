@@ -34,8 +34,8 @@ const Keyword kKeywords[] = {
     {"noclipvar", [] { mainState.clipvar = false; }},
     {"small", [] {}},
     {"big", [] {}},
-    {"degree", [] { engine.angleMode = 1; }},
-    {"radial", [] { engine.angleMode = 0; }},
+    {"degree", [] { engine.angleMode = Degrees; }},
+    {"radial", [] { engine.angleMode = Radians; }},
 };
 
 bool applyArgument(const std::string& a) {

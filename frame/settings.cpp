@@ -70,7 +70,7 @@ void loadSettings() {
   }
   settingsRecord = record;
   engine.language = record.language != 0 ? German : English;
-  engine.angleMode = record.angleMode != 0 ? 1 : 0;
+  engine.angleMode = record.angleMode != 0 ? Degrees : Radians;
   mainState.autoclip = record.autoclip != 0;
   mainState.clipvar = record.clipvar != 0;
   present.precision = record.precision;
@@ -93,7 +93,7 @@ void saveSettings() {
   }
   r.autoclip = mainState.autoclip ? 1 : 0;
   r.clipvar = mainState.clipvar ? 1 : 0;
-  r.angleMode = engine.angleMode != 0 ? 1 : 0;
+  r.angleMode = engine.angleMode == Degrees ? 1 : 0;
   r.precision = static_cast<std::int8_t>(spinValue(mainState.mainWindow, PrecisionSpin));
   r.outputFormat = static_cast<std::int8_t>(present.outputFormat);
   r.floatOnTop = mainState.floatOnTop ? 1 : 0;

@@ -20,7 +20,7 @@ extern AppSettings settingsRecord;
 
 std::string encodeSettings(const AppSettings& record);
 // False when the bytes are no record of this layout (another length).
-bool decodeSettings(const std::string& bytes, AppSettings& record);
+[[nodiscard]] bool decodeSettings(const std::string& bytes, AppSettings& record);
 
 // Fills the record and the current values from the profile; before the command line.
 void loadSettings();

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/engine_state.h"
-#include "engine/operators.h"
+#include "engine/hooks.h"
 #include "engine/variables.h"
 #include "frame/command_line.h"
 #include "frame/crash_guard.h"
@@ -18,6 +18,7 @@
 #include "window/history.h"
 #include "window/main_window.h"
 #include "window/main_window_state.h"
+#include "window/recalculation.h"
 
 namespace {
 
@@ -44,9 +45,10 @@ int runNumora(int argc, char** argv) {
   // of ending the program in the middle of it.
   std::signal(SIGXFSZ, SIG_IGN);
   setDefaults();
-  // the engine and the formats reach the user through the window system
-  divisionBeep = beep;
-  present.setWaitPointer = [](int on) { setWaitPointer(on != 0); };
+  // the engine and the formats reach the user and the main window's fields through these alone
+  hooks.divisionBeep = beep;
+  hooks.setWaitPointer = setWaitPointer;
+  hooks.variables = mainWindowVariableSeam();
   loadSettings();
   mainState.saveSettingsOnClose = saveSettings;
   std::vector<std::string> arguments;

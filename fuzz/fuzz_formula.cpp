@@ -33,10 +33,10 @@ void require(bool holds, const char* invariant, const std::string& text) {
 void setModes(unsigned char first, unsigned char second) {
   constexpr int kWidths[4] = {0, 1, 2, 4};
   engine.intFormat.width = kWidths[first & 3];
-  engine.intFormat.isSigned = (first & 4) ? 0 : 1;
+  engine.intFormat.isSigned = (first & 4) == 0;
   engine.language = (first & 8) ? German : English;
-  engine.angleMode = (first & 16) ? 0 : 1;
-  engine.divisionFlaw = (first & 64) ? 1 : 0;
+  engine.angleMode = (first & 16) ? Radians : Degrees;
+  engine.divisionFlaw = (first & 64) != 0;
   present.outputFormat = second & 15;
   present.precision = (second >> 4) + ((first >> 7) & 1);
 }
@@ -123,7 +123,8 @@ void splitIntoFields(const std::string& text) {
     if (piece == 5 || end == std::string::npos) end = text.size();
     std::string& target = piece == 0 ? fields.formula : fields.texts[piece - 1];
     target = text.substr(start, end - start);
-    if (target.size() > 5999) target.resize(5999);  // the fields' text limit
+    constexpr std::size_t kFieldText = kZFieldLimit - 1;  // what the largest field holds
+    if (target.size() > kFieldText) target.resize(kFieldText);
     if (end == text.size()) break;
     start = end + 1;
   }
@@ -134,17 +135,15 @@ void evaluateAsWindow(const std::string& text) {
   splitIntoFields(text);
   resetVariables();
   variables.storedZText = fields.texts[kZ];
-  variables.seam.readField = readField;
-  variables.seam.setZField = setZField;
+  hooks.variables.readField = readField;
+  hooks.variables.setZField = setZField;
   zDepth = 0;
   engine.errorText.clear();
-  evaluateForDisplayChecked(fields.formula);
-  if (!variables.zSeen && !variables.storedZText.empty()) {
-    fields.texts[kZ].clear();
-    variables.storedZText.clear();
-  }
-  variables.storedZText = fields.texts[kZ];
-  if (!fields.texts[kZ].empty()) evaluateForDisplayChecked(fields.formula);
+  ZFieldSteps steps;
+  steps.evaluate = [](void*) { evaluateForDisplayChecked(fields.formula); };
+  steps.readZField = [](void*) { return fields.texts[kZ]; };
+  steps.emptyZField = [](void*) { fields.texts[kZ].clear(); };
+  evaluateWithZRule(steps);
 }
 
 }  // namespace

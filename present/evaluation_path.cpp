@@ -1,6 +1,8 @@
 // The shared evaluation path of the recalculation.
 #include "present/evaluation_path.h"
 
+#include <iterator>
+
 #include "engine/engine_state.h"
 #include "engine/formula.h"
 #include "engine/operators.h"
@@ -12,6 +14,15 @@ namespace {
 
 std::string valueOfLastEvaluation;
 
+// The words of each Warning on the warnings line.
+constexpr MessagePair kWarningWords[] = {
+    {"var overflow", "Var \x9A" "berlauf"},
+    {"var truncate", "Var Abrundung"},
+    {"calc overflow", "Rech \x9A" "berlauf"},
+    {"calc underflow", "Rech Underflow"},
+};
+static_assert(std::size(kWarningWords) == kWarningCount);
+
 bool holdsBitOperator(const std::string& text) {
   for (char c : text)
     if (isBitOperatorChar(c)) return true;
@@ -22,7 +33,7 @@ bool holdsBitOperator(const std::string& text) {
 
 int evaluateForDisplay(const std::string& formula) {
   variables.substitutionDepth = 0;
-  variables.zSeen = 0;
+  variables.zSeen = false;
   for (int& counter : engine.warningCounters) counter = 0;
 
   engine.formulaText = formula;
@@ -42,15 +53,27 @@ int evaluateForDisplay(const std::string& formula) {
   return engine.errorText.empty() ? 1 : 0;
 }
 
+bool zFieldUnused() { return !variables.zSeen && !variables.storedZText.empty(); }
+
+void evaluateWithZRule(const ZFieldSteps& steps) {
+  steps.evaluate(steps.context);
+  if (zFieldUnused()) steps.emptyZField(steps.context);
+  zFieldChanged(steps);
+}
+
+void zFieldChanged(const ZFieldSteps& steps) {
+  variables.storedZText = steps.readZField(steps.context);
+  if (!variables.storedZText.empty()) steps.evaluate(steps.context);
+}
+
 const std::string& lastValueText() { return valueOfLastEvaluation; }
 
 std::string warningsLine() {
-  static const char* const kEnglish[4] = {"var overflow, ", "var truncate, ", "calc overflow, ", "calc underflow, "};
-  static const char* const kGerman[4] = {"Var \x9A" "berlauf, ", "Var Abrundung, ", "Rech \x9A" "berlauf, ",
-                                         "Rech Underflow, "};
   std::string line;
-  for (int slot = 0; slot < 4; ++slot)
-    if (engine.warningCounters[slot] > 0) line += chooseText(kEnglish[slot], kGerman[slot]);
-  if (line.size() > 2) line.resize(line.size() - 2);
+  for (int slot = 0; slot < kWarningCount; ++slot) {
+    if (engine.warningCounters[slot] <= 0) continue;
+    if (!line.empty()) line += ", ";
+    line += chooseText(kWarningWords[slot]);
+  }
   return line;
 }

@@ -14,5 +14,25 @@ int evaluateForDisplay(const std::string& formula);
 // empty when the engine refused the formula.
 const std::string& lastValueText();
 
+// The Z rule, the same for every caller: the formula is evaluated; a Z field that holds a text
+// the evaluation did not use is emptied; and when the Z field holds a text then, the formula is
+// evaluated again, now with Z in use. A caller hands over how it evaluates and shows the formula
+// and how its Z field is read and emptied.
+struct ZFieldSteps {
+  void (*evaluate)(void* context) = nullptr;
+  std::string (*readZField)(void* context) = nullptr;
+  void (*emptyZField)(void* context) = nullptr;
+  void* context = nullptr;
+};
+
+// True after an evaluation that did not meet Z while the Z field holds a text.
+bool zFieldUnused();
+
+// The formula or a variable field changed.
+void evaluateWithZRule(const ZFieldSteps& steps);
+
+// The Z field changed: its text is stored, and the formula evaluated again when there is one.
+void zFieldChanged(const ZFieldSteps& steps);
+
 // The warnings line of the last evaluation: "var overflow, calc overflow" and so on.
 std::string warningsLine();

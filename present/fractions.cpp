@@ -2,7 +2,9 @@
 // that the precision cannot tell from the value.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
+#include "engine/hooks.h"
 #include "present/output_formats.h"
 
 namespace {
@@ -11,6 +13,7 @@ namespace {
 // double up to 10^16.
 const double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 1e8,
                                1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
+static_assert(std::size(kPowersOfTen) == kMaxPrecision + 1);
 
 constexpr long long kLastDenominator = 200002;  // 200,001 denominators from 2 on
 
@@ -69,8 +72,8 @@ Fraction findFraction(ExtReal value) {
 }
 
 bool writeFraction(std::string& text, ExtReal value, int format) {
-  if (present.setWaitPointer != nullptr) present.setWaitPointer(1);
+  if (hooks.setWaitPointer != nullptr) hooks.setWaitPointer(true);
   const bool written = fractionText(text, value, format == FractionPlain);
-  if (present.setWaitPointer != nullptr) present.setWaitPointer(0);
+  if (hooks.setWaitPointer != nullptr) hooks.setWaitPointer(false);
   return written;
 }

@@ -11,25 +11,13 @@
 
 #include "engine/number_reader.h"
 
-const char* const kOutputFormatNames[kOutputFormatCount] = {
-    "normal (dot)",     "normal (comma)",       "thousand (dot)",       "thousand (comma)",
-    "Mio. Mrd. (european)", "Mio. Bio. (american)", "scientific (exp)", "hexadecimal",
-    "ASCII",            "binary",               "octal",                "fraction a b/c",
-    "fraction a/b",     "min'sec",              "h min sec",            "/60 hour min sec",
-};
-
 PresentState present;
 
 void resetPresent() { present = PresentState{}; }
 
 namespace {
 
-struct MessagePair {
-  const char* english;
-  const char* german;
-};
-
-const MessagePair kMessages[] = {
+constexpr MessagePair kMessages[] = {
     {"out of range 32 bit", "au" "\xE1" "erhalb des 32 bit Wertebereichs"},
     {"negative number not allowed", "negative Zahl nicht erlaubt"},
     {"out of range of chosen integer", "au" "\xE1" "erhalb des gew" "\x84" "hlten Integer-Formates"},
@@ -37,17 +25,18 @@ const MessagePair kMessages[] = {
     {"number too big", "Zahl zu gro" "\xE1"},
     {"correct fraction not found", "passenden Bruch nicht gefunden"},
 };
+static_assert(std::size(kMessages) == kPresentMessageCount);
 
 }  // namespace
 
 bool failWith(PresentMessage message) {
-  engine.errorText = chooseText(kMessages[message].english, kMessages[message].german);
+  engine.errorText = chooseText(kMessages[message]);
   return false;
 }
 
-// The spin button keeps precision within 0..16; a stray stored setting must neither reach the
+// The spin button keeps precision within 0..kMaxPrecision; a stray stored setting must neither reach the
 // printf precision nor make the fraction search's bound overflow.
-int shownPrecision() { return std::clamp(present.precision, 0, 16); }
+int shownPrecision() { return std::clamp(present.precision, 0, kMaxPrecision); }
 
 std::string printfText(const char* format, ...) {
   std::va_list args;
@@ -166,7 +155,7 @@ int integerBits() {
 
 bool writeBinary(std::string& text, ExtReal value, int) {
   if (!(magnitudeAsDouble(value) <= 4294967295.0)) return failWith(OutOfRange32Bit);
-  const bool isSigned = engine.intFormat.isSigned != 0;
+  const bool isSigned = engine.intFormat.isSigned;
   int bits = integerBits() - (isSigned ? 1 : 0);
   if (bits < 7) bits = 32;
   const ExtReal limit = std::ldexp(1.0L, bits);
@@ -248,7 +237,7 @@ struct FormatRow {
   const char* prefix;
 };
 
-const FormatRow kFormats[kOutputFormatCount] = {
+const FormatRow kFormats[] = {
     {writeDecimal, FormulaForm::ShownText, ""},        // NormalDot
     {writeDecimal, FormulaForm::ShownText, ""},        // NormalComma
     {writeGrouped, FormulaForm::ValueAgain, ""},       // ThousandDot
@@ -266,6 +255,7 @@ const FormatRow kFormats[kOutputFormatCount] = {
     {writeTime, FormulaForm::HourMinSec, ""},          // HourMinSec
     {writeTime, FormulaForm::ValueAgain, ""},          // MinutesToHourMinSec
 };
+static_assert(std::size(kFormats) == kOutputFormatCount);
 
 // " 2 3/4" becomes " 2+3/4". A negative one, "-2 3/4", stands for -(2 + 3/4): joined with
 // "+" it would read back as -2 + 3/4, so its blanks become "-" instead ("-2-3/4").

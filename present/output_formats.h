@@ -2,8 +2,10 @@
 // calculator shows, and the shown result can be turned back into a formula text.
 #pragma once
 
+#include <iterator>
 #include <string>
 
+#include "engine/capacities.h"
 #include "engine/engine_state.h"
 
 enum OutputFormat {
@@ -11,13 +13,16 @@ enum OutputFormat {
   Hexadecimal, Ascii, Binary, Octal, FractionMixed, FractionPlain, MinSec, HourMinSec,
   MinutesToHourMinSec,
 };
-inline constexpr int kOutputFormatCount = 16;
+inline constexpr int kOutputFormatCount = MinutesToHourMinSec + 1;
 
 // The texts of the output-format list, in index order (the same in both languages).
-extern const char* const kOutputFormatNames[kOutputFormatCount];
-
-// The largest text the result field holds.
-inline constexpr std::size_t kResultRoom = 299;
+inline constexpr const char* kOutputFormatNames[] = {
+    "normal (dot)",     "normal (comma)",       "thousand (dot)",       "thousand (comma)",
+    "Mio. Mrd. (european)", "Mio. Bio. (american)", "scientific (exp)", "hexadecimal",
+    "ASCII",            "binary",               "octal",                "fraction a b/c",
+    "fraction a/b",     "min'sec",              "h min sec",            "/60 hour min sec",
+};
+static_assert(std::size(kOutputFormatNames) == kOutputFormatCount);
 
 struct PresentState {
   int outputFormat = NormalDot;
@@ -25,8 +30,6 @@ struct PresentState {
   std::string resultText;
   ExtReal resultValue = 0;
   std::string resultFormulaText;
-  // Shown around the fraction search; the window fills it in, null means nothing to show.
-  void (*setWaitPointer)(int on) = nullptr;
 };
 
 extern PresentState present;
@@ -38,7 +41,7 @@ void resetPresent();
 void formatResult(std::string& output, std::string& valueText);
 
 // The formula form of the current result into resultFormulaText; false when errorText is set.
-bool resultAsFormula();
+[[nodiscard]] bool resultAsFormula();
 
 struct Fraction {
   bool found = false;
@@ -51,7 +54,7 @@ Fraction findFraction(ExtReal value);
 // The messages of the formats, each an English/German pair.
 enum PresentMessage {
   OutOfRange32Bit, NegativeNotAllowed, OutOfChosenInteger, OutOfRangeAscii, NumberTooBig,
-  FractionNotFound,
+  FractionNotFound, kPresentMessageCount,
 };
 // Copies the message into errorText; always false, so a format can end with it.
 bool failWith(PresentMessage message);
@@ -68,4 +71,4 @@ int shownPrecision();
 double magnitudeAsDouble(ExtReal value);
 
 // FractionMixed and FractionPlain: the text into `text`, or false with the message set.
-bool writeFraction(std::string& text, ExtReal value, int format);
+[[nodiscard]] bool writeFraction(std::string& text, ExtReal value, int format);

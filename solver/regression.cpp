@@ -28,7 +28,7 @@ const SolveButton* solveButton(int controlId) {
 }
 
 std::string readMainField(int field) {
-  const VariableSeam& seam = variables.seam;
+  const VariableSeam& seam = hooks.variables;
   return seam.readField ? seam.readField(field, seam.context) : std::string();
 }
 
@@ -37,7 +37,7 @@ void show(const RegressionSeam& seam, const std::string& text) {
 }
 
 void setWait(int on) {
-  if (present.setWaitPointer) present.setWaitPointer(on);
+  if (hooks.setWaitPointer) hooks.setWaitPointer(on != 0);
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ void runRegressionCommand(int controlId, const RegressionSeam& seam) {
   }
   show(seam, "");
   engine.errorText.clear();
-  variables.wantedLetterSeen = 0;
+  variables.wantedLetterSeen = false;
 
   // Both formulas are substituted once, for the checks.
   variables.substitutionDepth = 0;
@@ -82,7 +82,7 @@ void runRegressionCommand(int controlId, const RegressionSeam& seam) {
       engine.errorText[0] = button->letter;
     }
   } else if (engine.errorText.empty()) {
-    evaluateFormula(engine.formulaText, 1);  // only for its faults: the target's own messages
+    static_cast<void>(evaluateFormula(engine.formulaText, 1));  // only for its faults: the target's own messages
   }
   show(seam, engine.errorText);
 

@@ -26,20 +26,22 @@ const char* imaginaryMessage() { return chooseText("wanted value is imaginary", 
 bool substituteQuietly(const std::string& formula, const std::string& standIn, std::string& text,
                        PreparedSide& side) {
   const VariableState saved = variables;
-  variables.seam.setZField = nullptr;
-  variables.zSeen = 0;
-  variables.solverUnknownUsed = 0;
-  variables.wantedLetterSeen = 0;
+  const auto setZField = hooks.variables.setZField;
+  hooks.variables.setZField = nullptr;
+  variables.zSeen = false;
+  variables.solverUnknownUsed = false;
+  variables.wantedLetterSeen = false;
   variables.substitutionDepth = 0;
   variables.solverProbeText = standIn;
   engine.formulaText = formula;
   substituteVariables();
-  const bool metZ = variables.zSeen != 0;
+  const bool metZ = variables.zSeen;
   side.substitutionDepth = variables.substitutionDepth;
-  side.unknownUsed = variables.solverUnknownUsed != 0;
-  side.letterSeen = variables.wantedLetterSeen != 0;
+  side.unknownUsed = variables.solverUnknownUsed;
+  side.letterSeen = variables.wantedLetterSeen;
   text = engine.formulaText;
   variables = saved;
+  hooks.variables.setZField = setZField;
   return !metZ;
 }
 
@@ -72,15 +74,16 @@ bool evaluateSide(const std::string& formula, const PreparedSide& side, ExtReal&
   if (solver.prepared && side.usable && isProbeText(variables.solverProbeText)) {
     // what substituting the side would have left, then the evaluation of that text
     variables.substitutionDepth = side.substitutionDepth;
-    variables.zInUse = 0;
-    if (side.unknownUsed) variables.solverUnknownUsed = 1;
-    if (side.letterSeen) variables.wantedLetterSeen = 1;
-    evaluatePrepared(side.formula, variables.solverProbeText, engine.formulaText);
+    variables.zInUse = false;
+    if (side.unknownUsed) variables.solverUnknownUsed = true;
+    if (side.letterSeen) variables.wantedLetterSeen = true;
+    // a failure leaves its message in errorText, which the search reads after every probe
+    static_cast<void>(evaluatePrepared(side.formula, variables.solverProbeText, engine.formulaText));
   } else {
     variables.substitutionDepth = 0;
     engine.formulaText = formula;
     substituteVariables();
-    evaluateFormula(engine.formulaText, 1);
+    static_cast<void>(evaluateFormula(engine.formulaText, 1));
   }
   const double v = readValueText(engine.formulaText);
   if (solver.reciprocalMode) {
@@ -158,7 +161,7 @@ bool refineByFactor(ExtReal k) {
   solver.reciprocalMode = 0;
   evaluateProbe(mid, mid.x);
   if (sidesEqual(mid)) return true;
-  variables.solverUnknownUsed = 0;
+  variables.solverUnknownUsed = false;
   if (mid.x == 0) return false;
   evaluateProbe(high, mid.x * k);
   if (!variables.solverUnknownUsed) return false;

@@ -42,7 +42,7 @@ ExtReal solveForUnknown();
 
 void evaluateProbe(ProbePoint& point, ExtReal x);
 bool signChangeBetween(const ProbePoint& a, const ProbePoint& b);
-bool refineByFactor(ExtReal k);
+[[nodiscard]] bool refineByFactor(ExtReal k);
 
 // The value a side's text stands for, as the result field would read it, in double precision
 // (beyond its range: the largest double). Turns each sign mark into "-" in place.

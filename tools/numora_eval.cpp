@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/capacities.h"
 #include "engine/code_page.h"
 #include "engine/engine_state.h"
 #include "engine/operators.h"
@@ -123,7 +124,7 @@ int parseOptions(int argc, char** argv, Options& options) {
       if (index < 0) return usageError("unknown output format '" + value + "'");
       options.format = index;
     } else if (arg == "--precision") {
-      if (!parseInt(value, 0, 16, options.precision)) return usageError("precision must be 0 to 16");
+      if (!parseInt(value, 0, kMaxPrecision, options.precision)) return usageError("precision must be 0 to 16");
     } else if (arg == "--int") {
       int width = 0;
       if (!parseInt(value, 1, 4, width) || width == 3) return usageError("integer width must be 1, 2 or 4");
@@ -175,24 +176,26 @@ std::string readField(int fieldId, void* context) {
   return std::string();
 }
 
-// As the window's Z field notification: store the text and, when there is one, recalculate.
+// The Z rule's steps here: the evaluation and the Z field of the options.
+ZFieldSteps zFieldSteps(Fields& fields) {
+  ZFieldSteps steps;
+  steps.evaluate = [](void* context) { evaluateForDisplay(static_cast<Fields*>(context)->formula); };
+  steps.readZField = [](void* context) { return static_cast<Fields*>(context)->texts[4]; };
+  steps.emptyZField = [](void* context) { static_cast<Fields*>(context)->texts[4].clear(); };
+  steps.context = &fields;
+  return steps;
+}
+
+// As the window's Z field notification.
 void setZField(const std::string& text, void* context) {
   Fields& fields = *static_cast<Fields*>(context);
   fields.texts[4] = text;
-  variables.storedZText = text;
-  if (!text.empty()) evaluateForDisplay(fields.formula);
+  zFieldChanged(zFieldSteps(fields));
 }
 
-// One formula as the window's formula-field change runs it: the cycle, then a second one when the
-// Z field holds a text afterwards; an unused Z is emptied.
+// One formula as the window's formula-field change runs it.
 int evaluateAsWindow(Fields& fields) {
-  evaluateForDisplay(fields.formula);
-  if (!variables.zSeen && !variables.storedZText.empty()) {
-    fields.texts[4].clear();
-    variables.storedZText.clear();
-  }
-  variables.storedZText = fields.texts[4];
-  if (!fields.texts[4].empty()) evaluateForDisplay(fields.formula);
+  evaluateWithZRule(zFieldSteps(fields));
   return engine.errorText.empty() ? 1 : 0;
 }
 
@@ -236,15 +239,13 @@ std::string outputLine(const Options& options, int ok) {
   return line;
 }
 
-int evaluateOne(const Options& options, const std::string& utf8Formula) {
-  Fields fields;
+// `fields` is the one the variable hooks were given; each formula starts it afresh.
+int evaluateOne(const Options& options, const std::string& utf8Formula, Fields& fields) {
+  fields = Fields{};
   for (int i = 0; i < 5; ++i) fields.texts[i] = options.fields[i];
   fields.formula = utf8ToCp850(utf8Formula);
   resetVariables();
   variables.storedZText = fields.texts[4];
-  variables.seam.readField = readField;
-  variables.seam.setZField = setZField;
-  variables.seam.context = &fields;
   engine.errorText.clear();
   present.resultText.clear();
   std::string line;
@@ -280,25 +281,31 @@ int main(int argc, char** argv) {
 
   resetEngine();
   resetPresent();
+  // no speaker and no pointer here; the variable fields are the options'
+  Fields fields;
+  hooks = EngineHooks{};
+  hooks.variables.readField = readField;
+  hooks.variables.setZField = setZField;
+  hooks.variables.context = &fields;
   detectDivisionFlaw();
   engine.language = options.german ? German : English;
-  engine.angleMode = options.radians ? 0 : 1;
+  engine.angleMode = options.radians ? Radians : Degrees;
   engine.intFormat.width = options.width;
-  engine.intFormat.isSigned = options.isUnsigned ? 0 : 1;
+  engine.intFormat.isSigned = !options.isUnsigned;
   present.outputFormat = options.format;
   present.precision = options.precision;
 
   bool allGood = true;
   if (!options.formulas.empty()) {
     for (const std::string& formula : options.formulas) {
-      allGood = evaluateOne(options, formula) && allGood;
+      allGood = evaluateOne(options, formula, fields) && allGood;
       if (std::ferror(stdout)) return outputFailed();
     }
   } else {
     std::string line;
     while (std::getline(std::cin, line)) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
-      allGood = evaluateOne(options, line) && allGood;
+      allGood = evaluateOne(options, line, fields) && allGood;
       if (std::ferror(stdout)) return outputFailed();
     }
   }

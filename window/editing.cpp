@@ -1,6 +1,7 @@
 // The main window's buttons and what they type, move, wrap or transfer.
 #include "window/editing.h"
 
+#include "engine/capacities.h"
 #include "engine/engine_state.h"
 #include "engine/functions.h"
 #include "engine/text_primitives.h"
@@ -12,8 +13,6 @@
 #include "window/tool_windows.h"
 
 namespace {
-
-constexpr std::size_t kClipboardRoom = 5998;
 
 Window mainWindow() { return mainState.mainWindow; }
 
@@ -65,7 +64,7 @@ void pressResultToClipboard() {
   returnFocus();
 }
 void pressClipboardToFormula() {
-  takeClipboardText(FormulaField, mainState.formulaFieldText, 7500, false);
+  takeClipboardText(FormulaField, mainState.formulaFieldText, kFormulaRoom, false);
   returnFocus();
 }
 void pressEquationToClipboard() {
@@ -169,7 +168,7 @@ std::string joinLines(const std::string& source, std::size_t limit, std::size_t&
   std::string joined;
   bool lineStart = true, plusWritten = false;
   read = 0;
-  for (std::size_t i = 0; i < source.size() && read < limit - 2; ++i, ++read) {
+  for (std::size_t i = 0; i < source.size() && read < limit - kJoinReserve; ++i, ++read) {
     const char c = source[i];
     if (c == '\r') {
       if (i + 1 < source.size() && source[i + 1] == '\n') ++i;  // skipped and not counted
@@ -257,7 +256,7 @@ void takeClipboardText(int fieldId, std::string& target, std::size_t limit, bool
   if (!readClipboardText(source) || source.empty()) return;
   std::size_t read = 0;
   const std::string joined = joinLines(source, limit, read);
-  if (read >= limit - 2) return;  // too long for the field
+  if (read >= limit - kJoinReserve) return;  // too long for the field
   if (polling && (joined == target || joined == present.resultText || joined.find('=') != std::string::npos)) return;
   if (polling && mainState.clipvar) {
     // each new clipboard text pushes the older ones on through Y, X, W and V

@@ -21,8 +21,8 @@ void takeClipboardText(int fieldId, std::string& target, std::size_t limit, bool
 // A text pasted into an entry field: its lines joined as the clipboard button joins them, so that a
 // pasted column of numbers sums.
 void joinPastedLines(std::string& text);
-// At most 5998 characters of the clipboard's text; false when it holds none.
-bool readClipboardText(std::string& text);
+// At most kClipboardRoom characters of the clipboard's text; false when it holds none.
+[[nodiscard]] bool readClipboardText(std::string& text);
 
 void appendVariableLines(std::string& text);
 void appendAssignment(int fieldId, char letter);

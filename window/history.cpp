@@ -1,6 +1,7 @@
 // The history list in memory and its list box.
 #include "window/history.h"
 
+#include "engine/capacities.h"
 #include "window/main_window_state.h"
 
 HistoryState history;
@@ -8,8 +9,6 @@ HistoryState history;
 void resetHistory() { history = HistoryState{}; }
 
 namespace {
-
-constexpr std::size_t kFormulaRoom = 7499;
 
 // The controls that the list box covers, hidden while it is shown.
 constexpr int kCoveredControls[] = {
@@ -68,7 +67,7 @@ bool findHistoryEntry(std::string& text, HistoryMode mode) {
 }
 
 void fillFieldsFromEntry(const std::string& text) {
-  std::string rest = text.substr(0, kFormulaRoom);
+  std::string rest = text.substr(0, kFormulaLimit);
   mainState.suppressRecalc = true;
   for (std::size_t at = lastSeparator(rest); at != std::string::npos; at = lastSeparator(rest)) {
     const std::string segment = withoutOneBlank(rest.substr(at + 1));
@@ -108,6 +107,6 @@ void hideHistoryList() {
 }
 
 void takeHistoryEntry(int index) {
-  mainState.formulaFieldText = listItemText(mainState.mainWindow, HistoryList, index).substr(0, kFormulaRoom);
+  mainState.formulaFieldText = listItemText(mainState.mainWindow, HistoryList, index).substr(0, kFormulaLimit);
   fillFieldsFromEntry(mainState.formulaFieldText);
 }

@@ -1,6 +1,7 @@
 // Reading and writing the history file.
 #include "window/history_file.h"
 
+#include "engine/capacities.h"
 #include "engine/engine_state.h"
 #include "files/user_file.h"
 #include "window/history.h"
@@ -8,9 +9,8 @@
 
 namespace {
 
-// A line is one entry up to the formula field's room; a longer one comes back as several.
-constexpr std::size_t kEntryRoom = 7499;
-constexpr std::size_t kFormulasKept = 20;
+// A line is one entry up to what the formula field holds; a longer one comes back as several.
+constexpr std::size_t kEntryRoom = kFormulaLimit;
 
 const char* header() {
   return chooseText("Ostrin last 20 formulas (History list). Do not change while Ostrin is running.",

@@ -1,9 +1,11 @@
 // The main window's procedure.
 #include "window/main_window.h"
 
+#include "engine/capacities.h"
 #include "engine/engine_state.h"
 #include "engine/operators.h"
 #include "engine/variables.h"
+#include "present/evaluation_path.h"
 #include "present/output_formats.h"
 #include "window/colour_scheme.h"
 #include "window/editing.h"
@@ -21,14 +23,21 @@ void resetMainWindowState() { mainState = MainWindowState{}; }
 
 namespace {
 
-constexpr std::size_t kTitleRoom = 199;
-
 struct TextLimit {
   int id, limit;
 };
 constexpr TextLimit kTextLimits[] = {
-    {FormulaField, kFormulaLimit}, {VField, 3000}, {WField, 3000}, {XField, 3000}, {YField, 3000},
-    {ZField, 6000},       {ResultField, 300}, {StatusLine, 300},
+    {FormulaField, kFormulaLimit},  {VField, kVariableFieldLimit}, {WField, kVariableFieldLimit},
+    {XField, kVariableFieldLimit}, {YField, kVariableFieldLimit}, {ZField, kZFieldLimit},
+    {ResultField, kResultLimit},   {StatusLine, kStatusLimit},
+};
+
+// The Z rule's steps in the window: a recalculation (which also empties an unused Z) and the field.
+constexpr ZFieldSteps kZFieldSteps = {
+    [](void*) { recalculate(); },
+    [](void*) { return windowText(mainState.mainWindow, ZField); },
+    [](void*) { setWindowText(mainState.mainWindow, ZField, ""); },
+    nullptr,
 };
 
 // The editable fields: their change runs the cycle and then the Z field's handling, and the
@@ -95,7 +104,6 @@ void startMainWindow(Window w) {
   mainState.mainWindow = w;
   mainState.scientificWindow = mainState.programmersWindow = mainState.regressionWindow = kNoWindow;
   if (mainState.hasColourFile) loadColourFile();
-  connectVariableFields();
   WindowRect frame = windowRect(w, 0);
   frame.x = mainState.startX < 0 ? 1 : mainState.startX;
   frame.y = mainState.startY < 0 ? 1 : mainState.startY;
@@ -111,9 +119,9 @@ void startMainWindow(Window w) {
   mainState.stableTicks = 0;
   mainState.snapshotPending = false;
   for (const TextLimit& t : kTextLimits) setTextLimit(w, t.id, t.limit);
-  setSpinLimits(w, PrecisionSpin, 0, 16);
+  setSpinLimits(w, PrecisionSpin, 0, kMaxPrecision);
   setSpinValue(w, PrecisionSpin, present.precision);
-  variables.zInUse = 0;
+  variables.zInUse = false;
   setChecked(w, AutoclipBox, mainState.autoclip);
   setChecked(w, ClipvarBox, mainState.clipvar);
   startTimer(w, kMainTimer, kTickMilliseconds);
@@ -149,7 +157,7 @@ void tick(Window w) {
     mainState.firstTick = false;
     setFocus(w, FormulaField);
   }
-  if (variables.zInUse) takeClipboardText(ZField, variables.storedZText, 6000, true);
+  if (variables.zInUse) takeClipboardText(ZField, variables.storedZText, kZFieldLimit, true);
   undoTick();
   ++mainState.tickCount;
   if (mainState.tickCount % 4 == 0) {
@@ -178,12 +186,9 @@ void notify(Window w, int id, int code) {
   } else if (code == NotifyClicked && id == ClipvarBox) {
     mainState.clipvar = isChecked(w, ClipvarBox);
   } else if (code == NotifyChanged && isInputField(id)) {
-    recalculate();
-    variables.storedZText = windowText(w, ZField);
-    if (!variables.storedZText.empty()) recalculate();
+    evaluateWithZRule(kZFieldSteps);
   } else if (code == NotifyChanged && id == ZField) {
-    variables.storedZText = windowText(w, ZField);
-    if (!variables.storedZText.empty()) recalculate();
+    zFieldChanged(kZFieldSteps);
   } else if (code == NotifySelected && id == OutputFormatList) {
     present.outputFormat = listSelection(w, OutputFormatList);
     recalculate();

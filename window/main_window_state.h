@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/capacities.h"
 #include "numora_version.h"
 #include "platform/window_system.h"
 
@@ -25,8 +26,6 @@ inline constexpr int kCancelCommand = 2;  // what the Escape key sends
 enum UserMessage { UmSciButton = 0x1001, UmPrgButton = 0x1002, UmShowWarnings = 0x1003, UmSetPrecision = 0x1004 };
 
 inline constexpr const char* kVersion = kNumoraVersion;
-// The formula field holds 7499 characters: its working copy has room for them and a terminator.
-inline constexpr int kFormulaLimit = 7499;
 
 // Sizes in pixels, measured once when the window has started.
 struct LayoutMetrics {

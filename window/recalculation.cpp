@@ -31,10 +31,11 @@ void showWarnings() {
 
 }  // namespace
 
-void connectVariableFields() {
-  variables.seam.readField = readField;
-  variables.seam.setZField = setZField;
-  variables.seam.context = nullptr;
+VariableSeam mainWindowVariableSeam() {
+  VariableSeam seam;
+  seam.readField = readField;
+  seam.setZField = setZField;
+  return seam;
 }
 
 void recalculate() {
@@ -65,7 +66,7 @@ void recalculate() {
     if (mainState.autoclip) copyToClipboard(present.resultText);
     mainState.stableTicks = 0;
   }
-  if (!variables.zSeen && !variables.storedZText.empty()) setWindowText(mainWindow(), ZField, "");
+  if (zFieldUnused()) setWindowText(mainWindow(), ZField, "");
   showWarnings();
 }
 

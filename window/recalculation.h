@@ -3,9 +3,11 @@
 // bookkeeping, autoclip, the minimized title, the warnings line and the undo snapshots.
 #pragma once
 
+#include "engine/hooks.h"
+
 void recalculate();
 void undoTick();
 void undo();
 
-// The main window's fields as the variable substitution reads them.
-void connectVariableFields();
+// The main window's fields as the variable substitution reads and sets them.
+VariableSeam mainWindowVariableSeam();

@@ -14,7 +14,7 @@ int scientificWindowProcedure(Window window, const Message& message) {
     case MsgInitDialog:
       mainState.scientificWindow = window;
       removeMaximize(window);
-      setChecked(window, SciDegree, engine.angleMode != 0);
+      setChecked(window, SciDegree, engine.angleMode == Degrees);
       applyWindowColours(window);
       return 1;
     case MsgCommand:
@@ -26,7 +26,7 @@ int scientificWindowProcedure(Window window, const Message& message) {
       if (mainState.helpMode) {  // the box's own tick changes, the angle mode does not
         explainControl(message.id);
       } else if (message.id == SciDegree) {
-        engine.angleMode = isChecked(window, SciDegree) ? 1 : 0;
+        engine.angleMode = isChecked(window, SciDegree) ? Degrees : Radians;
         recalculate();
       }
       return 1;

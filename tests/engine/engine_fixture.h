@@ -16,11 +16,12 @@ class EngineTest : public ::testing::Test {
   void SetUp() override {
     resetEngine();
     resetVariables();
+    hooks = EngineHooks{};  // no hook of an earlier test reaches into its ended fixture
   }
 
   void integerMode(int width, bool isSigned) {
     engine.intFormat.width = width;
-    engine.intFormat.isSigned = isSigned ? 1 : 0;
+    engine.intFormat.isSigned = isSigned;
   }
 
   // The value text, or "error: " and the message.

@@ -6,13 +6,13 @@ class Functions : public EngineTest {};
 }  // namespace
 
 TEST_F(Functions, RadiansAndDegrees) {
-  engine.angleMode = 0;
+  engine.angleMode = Radians;
   const Case radians[] = {
       {"sin(0)", "0"}, {"cos(0)", "1"}, {"sin(Pi)", "0"}, {"atan(1)", "0.7853981633974483"},
   };
   for (const Case& c : radians) EXPECT_EQ(approx(c.formula), c.expected) << c.formula;
   EXPECT_EQ(outcome("sin(Pi)"), "0.00000000000000000000e+00");  // the remainder is cleared away
-  engine.angleMode = 1;
+  engine.angleMode = Degrees;
   const Case degrees[] = {
       {"sin(30)", "0.5"}, {"cos(90)", "0"}, {"tan(45)", "0.9999999999999999"}, {"asin(1)", "90"},
       {"tan(90)", "1.630237377484957e+16"}, {"acos(0)", "90"}, {"atan(1)", "45"},

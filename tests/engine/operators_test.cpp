@@ -145,12 +145,12 @@ TEST_F(Operators, BitOperatorsNeedTheIntegerMode) {
 TEST_F(Operators, CorrectedDivisionRepairsAFlawedQuotient) {
   static int beeps = 0;
   beeps = 0;
-  divisionBeep = [](int, int) { ++beeps; };
-  engine.divisionFlaw = 0;
+  hooks.divisionBeep = [](int, int) { ++beeps; };
+  engine.divisionFlaw = false;
   EXPECT_EQ(approx("1/3"), "0.3333333333333333");
   EXPECT_EQ(beeps, 0);
   // a sound divider leaves no residue above the bound, so nothing is recomputed
-  engine.divisionFlaw = 1;
+  engine.divisionFlaw = true;
   EXPECT_EQ(approx("4195835/3145727"), "1.333820449136241");
   EXPECT_EQ(beeps, 0);
   // with an absolute bound, a large quotient always leaves a residue: recomputed, one beep
@@ -158,7 +158,7 @@ TEST_F(Operators, CorrectedDivisionRepairsAFlawedQuotient) {
   EXPECT_EQ(beeps, 1);
   detectDivisionFlaw();
   EXPECT_EQ(engine.divisionFlaw, 0);
-  divisionBeep = nullptr;
+  hooks.divisionBeep = nullptr;
 }
 
 TEST_F(Operators, ResolveOperatorsReducesABracketFreeText) {

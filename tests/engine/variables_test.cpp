@@ -16,13 +16,13 @@ class Variables : public EngineTest {
 
   void SetUp() override {
     EngineTest::SetUp();
-    variables.seam.readField = [](int id, void* context) { return static_cast<Fields*>(context)->texts[id]; };
-    variables.seam.setZField = [](const std::string& text, void* context) {
+    hooks.variables.readField = [](int id, void* context) { return static_cast<Fields*>(context)->texts[id]; };
+    hooks.variables.setZField = [](const std::string& text, void* context) {
       Fields& f = *static_cast<Fields*>(context);
       f.texts[FieldZ] = text;
       ++f.zSets;
     };
-    variables.seam.context = &fields;
+    hooks.variables.context = &fields;
   }
 
   std::string substituted(const std::string& formula) {

@@ -252,10 +252,10 @@ TEST_F(OutputFormats, ReaderFailureEndsTheCall) {
 }
 
 std::vector<int> waitPointerCalls;
-void recordWaitPointer(int on) { waitPointerCalls.push_back(on); }
+void recordWaitPointer(bool on) { waitPointerCalls.push_back(on ? 1 : 0); }
 
 TEST_F(OutputFormats, WaitPointerFramesTheFractionFormatsWhateverTheOutcome) {
-  present.setWaitPointer = recordWaitPointer;
+  hooks.setWaitPointer = recordWaitPointer;
   const FormatCase cases[] = {
       {kQuarters, FractionMixed, 4, " 2 3/4"},
       {"5e9", FractionPlain, 4, "number too big"},

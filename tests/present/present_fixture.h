@@ -7,12 +7,14 @@
 #include <string>
 
 #include "engine/engine_state.h"
+#include "engine/hooks.h"
 #include "present/output_formats.h"
 
 struct PresentTest : ::testing::Test {
   void SetUp() override {
     resetEngine();
     resetPresent();
+    hooks = EngineHooks{};
   }
 };
 

@@ -26,9 +26,10 @@ class Solver : public ::testing::Test {
     resetEngine();
     resetPresent();
     resetVariables();
+    hooks = EngineHooks{};
     resetSolver();
-    variables.seam.readField = [](int id, void* c) { return static_cast<Windows*>(c)->fields[id]; };
-    variables.seam.context = &windows;
+    hooks.variables.readField = [](int id, void* c) { return static_cast<Windows*>(c)->fields[id]; };
+    hooks.variables.context = &windows;
     seam.readTarget = [](void* c) { return static_cast<Windows*>(c)->target; };
     seam.setTarget = [](const std::string& t, void* c) { static_cast<Windows*>(c)->target = t; };
     seam.showMessage = [](const std::string& t, void* c) { static_cast<Windows*>(c)->message = t; };
