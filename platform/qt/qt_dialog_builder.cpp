@@ -450,12 +450,22 @@ void fitCaption(const Control& control) {
   }
   caption.replace(QLatin1String("&&"), QLatin1String("&"));
   QFont font = control.font;
+  bool first = true;
   for (;;) {
     const QFontMetrics metrics(font);
-    const bool fits = (wraps || metrics.horizontalAdvance(caption) <= room.width()) &&
-                      metrics.tightBoundingRect(caption).height() <= room.height();
+    const int width = metrics.horizontalAdvance(caption), height = metrics.tightBoundingRect(caption).height();
+    const bool fits = (wraps || width <= room.width()) && height <= room.height();
     if (fits || font.pointSizeF() <= kMinimumPoints) break;
-    font.setPointSizeF(std::max(kMinimumPoints, font.pointSizeF() - 0.5));
+    // Every size tried loads a font of its own, which costs the start dearly: the first step goes
+    // close to the size that fits (a caption grows about in proportion to its size), one half
+    // point above it, and the half-point steps go on from there.
+    double next = font.pointSizeF() - 0.5;
+    if (first && width > 0 && height > 0) {
+      const double scale = std::min(wraps ? 1.0 : double(room.width()) / width, double(room.height()) / height);
+      next = std::min(next, std::floor(font.pointSizeF() * scale * 2 + 1) / 2);
+    }
+    first = false;
+    font.setPointSizeF(std::max(kMinimumPoints, next));
   }
   widget->setFont(font);
 }
