@@ -44,6 +44,10 @@ bool backendHasUser();
 
 // The window's own menu entries (restore, minimize, close) in the toolkit's language.
 std::vector<MenuEntry> backendOwnMenuEntries();
+// The help viewer shows a view of the open book (a page that it has) and comes forward; it goes
+// when the book is closed.
+void backendShowHelp(HelpView view, int page);
+void backendCloseHelp();
 // The toolkit's own texts in German, or in English.
 void backendSetToolkitLanguage(bool german);
 // Shows the colours a control (id 0: the window, with all its controls and the windows it owns)

@@ -136,6 +136,10 @@ int scriptedMenuChoice();
 // The template's colours become the controls' own.
 void takeTemplateColours(Window window, const DialogTemplate& from);
 
+// The open help book (empty when none is open) and one of its pages, or nullptr.
+const HelpBook& helpBook();
+const HelpPage* helpPage(int number);
+
 // Runs inside a modal dialog's loop once it is shown: the driver's script, if there is one. When
 // nobody sits before the screen, the dialog is then closed as by the user, and a procedure that
 // keeps it open even then is dismissed with 0.

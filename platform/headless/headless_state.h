@@ -58,8 +58,6 @@ struct State {
   bool clipboardHoldsText = false;
   std::string clipboard;
   Window active = kNoWindow;  // the window that has the keyboard
-  bool helpBookOpen = false;
-  HelpBook helpBook;
 };
 
 State& state();

@@ -1,29 +1,19 @@
-// The headless help viewer: the open book, and every request it showed, for the tests to read.
+// The headless help viewer shows nothing; the core keeps the book and the requests on record.
+#include "platform/core/backend.h"
 #include "platform/headless/headless_state.h"
 
+namespace platformcore {
+
+void backendShowHelp(HelpView view, int page) {
+  (void)view;
+  (void)page;
+}
+
+void backendCloseHelp() {}
+
+}  // namespace platformcore
+
 using namespace headless;
-
-void openHelpBook(const HelpBook& book) {
-  state().helpBook = book;
-  state().helpBookOpen = true;
-}
-
-void closeHelpBook() {
-  state().helpBook = HelpBook{};
-  state().helpBookOpen = false;
-}
-
-bool showHelp(HelpView view, int page) {
-  const State& s = state();
-  if (!s.helpBookOpen) return false;
-  if (view == HelpView::Page) {
-    bool found = false;
-    for (const HelpPage& p : s.helpBook.pages) found = found || p.number == page;
-    if (!found) return false;
-  }
-  recorded().helpShown.push_back({s.helpBook.title, view, view == HelpView::Page ? page : 0});
-  return true;
-}
 
 void driverPressF1(Window window) {
   if (isOpen(window) && isVisible(window, 0)) send(window, makeMessage(MsgHelp, focusedControl(window)));

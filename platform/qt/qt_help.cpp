@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/core/backend.h"
 #include "platform/qt/qt_state.h"
 
 namespace qtbackend {
@@ -29,8 +30,6 @@ constexpr int kUsingHelpPage = 0;
 constexpr int kPageRole = Qt::UserRole;
 
 struct Viewer {
-  HelpBook book;
-  bool open = false;
   QPointer<QWidget> window;
   QTabWidget* tabs = nullptr;
   QListWidget* contents = nullptr;
@@ -48,18 +47,12 @@ Viewer& viewer() {
   return v;
 }
 
-const HelpPage* pageOf(int number) {
-  for (const HelpPage& page : viewer().book.pages)
-    if (page.number == number) return &page;
-  return nullptr;
-}
-
 void render(int number) {
   Viewer& v = viewer();
   if (!v.text) return;
   if (number == kUsingHelpPage) {
-    v.text->setMarkdown(QString::fromStdString(v.book.usingHelp));
-  } else if (const HelpPage* page = pageOf(number)) {
+    v.text->setMarkdown(QString::fromStdString(helpBook().usingHelp));
+  } else if (const HelpPage* page = helpPage(number)) {
     v.text->setMarkdown(QString::fromStdString("# " + page->title + "\n\n" + page->markdown));
     for (int row = 0; row < v.contents->count(); ++row)
       if (v.contents->item(row)->data(kPageRole).toInt() == number) v.contents->setCurrentRow(row);
@@ -100,7 +93,7 @@ void fill() {
   v.contents->clear();
   v.index->clear();
   std::vector<std::pair<QString, int>> keywords;
-  for (const HelpPage& page : v.book.pages) {
+  for (const HelpPage& page : helpBook().pages) {
     auto* item = new QListWidgetItem(QString::fromStdString(page.title), v.contents);
     item->setData(kPageRole, page.number);
     for (const std::string& keyword : page.keywords) keywords.emplace_back(QString::fromStdString(keyword), page.number);
@@ -127,9 +120,9 @@ void build() {
   window->setAttribute(Qt::WA_DeleteOnClose, false);
   window->resize(720, 520);
   v.window = window;
-  window->setWindowTitle(QString::fromStdString(v.book.title));
+  window->setWindowTitle(QString::fromStdString(helpBook().title));
 
-  const HelpCaptions& captions = v.book.captions;
+  const HelpCaptions& captions = helpBook().captions;
   auto* buttons = new QHBoxLayout;
   v.back = button(QString::fromStdString(captions.back), window);
   v.forward = button(QString::fromStdString(captions.forward), window);
@@ -183,7 +176,7 @@ void build() {
   QObject::connect(v.text, &QTextBrowser::anchorClicked, window, [](const QUrl& url) {
     bool number = false;
     const int page = url.fragment().toInt(&number);
-    if (number && url.path().isEmpty() && pageOf(page)) visit(page);
+    if (number && url.path().isEmpty() && helpPage(page)) visit(page);
   });
 }
 
@@ -193,36 +186,30 @@ void build() {
 
 using namespace qtbackend;
 
-void openHelpBook(const HelpBook& book) {
-  closeHelpBook();
-  Viewer& v = viewer();
-  v.book = book;
-  v.open = true;
-}
+namespace platformcore {
 
-void closeHelpBook() {
+void backendCloseHelp() {
   Viewer& v = viewer();
   if (v.window) delete v.window.data();
   v = Viewer{};
 }
 
-bool showHelp(HelpView view, int page) {
+void backendShowHelp(HelpView view, int page) {
   Viewer& v = viewer();
-  if (!v.open || (view == HelpView::Page && !pageOf(page))) return false;
   if (!v.window) {
     build();
     fill();
   }
-  recorded().helpShown.push_back({v.book.title, view, view == HelpView::Page ? page : 0});
+  const HelpBook& book = helpBook();
   switch (view) {
     case HelpView::Contents:
       v.tabs->setCurrentIndex(0);
-      if (!v.book.pages.empty()) visit(v.book.pages.front().number);
+      if (!book.pages.empty()) visit(book.pages.front().number);
       break;
     case HelpView::Index:
       v.tabs->setCurrentIndex(1);
       v.filter->setFocus();
-      if (v.history.empty() && !v.book.pages.empty()) visit(v.book.pages.front().number);
+      if (v.history.empty() && !book.pages.empty()) visit(book.pages.front().number);
       break;
     case HelpView::UsingHelp: visit(kUsingHelpPage); break;
     case HelpView::Page: visit(page); break;
@@ -230,8 +217,9 @@ bool showHelp(HelpView view, int page) {
   v.window->show();
   v.window->raise();
   v.window->activateWindow();
-  return true;
 }
+
+}  // namespace platformcore
 
 void driverPressF1(Window window) {
   noteDriverUse();
