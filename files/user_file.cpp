@@ -76,6 +76,32 @@ void flushFolder(const std::string& target) {
   ::close(fd);
 }
 
+// Reads a file opened without blocking (a FIFO put there in the meantime must not hang the
+// start): only when it is a regular file.
+FileRead readOpened(int fd, std::string& bytes) {
+  if (fd < 0) return errno == ENOENT ? FileRead::Missing : FileRead::Refused;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return FileRead::Refused;
+  }
+  std::string content;
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return FileRead::Refused;
+    }
+    if (n == 0) break;
+    content.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  bytes = std::move(content);
+  return FileRead::Read;
+}
+
 }  // namespace
 
 FileFound findUserFile(const std::string& path, std::string& target) {
@@ -105,29 +131,18 @@ FileRead readUserFile(const std::string& path, std::string& bytes) {
   std::string target;
   const FileFound found = findUserFile(path, target);
   if (found != FileFound::Regular) return found == FileFound::Missing ? FileRead::Missing : FileRead::Refused;
-  // Not blocking: a FIFO put there in the meantime must not hang the start.
-  const int fd = ::open(target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT ? FileRead::Missing : FileRead::Refused;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return FileRead::Refused;
-  }
-  std::string content;
-  char buffer[1 << 16];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      return FileRead::Refused;
-    }
-    if (n == 0) break;
-    content.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  bytes = std::move(content);
-  return FileRead::Read;
+  return readOpened(::open(target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC), bytes);
+}
+
+FileRead readRegularFile(const std::string& path, std::string& bytes) {
+  return readOpened(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC), bytes);
+}
+
+std::string userDataFolder(const char* xdgDataHome, const char* home) {
+  // A relative XDG_DATA_HOME is to be ignored, as an unset one.
+  if (xdgDataHome && xdgDataHome[0] == '/') return std::string(xdgDataHome) + "/numora";
+  if (home && home[0] == '/') return std::string(home) + "/.local/share/numora";
+  return {};
 }
 
 bool replaceFile(const std::string& path, const std::string& bytes, SaveStep failAt) {

@@ -24,6 +24,13 @@ enum class FileFound {
 // no regular file of the user's. `bytes` is only changed on Read.
 enum class FileRead { Read, Missing, Refused };
 [[nodiscard]] FileRead readUserFile(const std::string& path, std::string& bytes);
+// The same for a file of the program's own (the help, installed by the system): any link is
+// followed, but still only a regular file is read, never a FIFO or a device.
+[[nodiscard]] FileRead readRegularFile(const std::string& path, std::string& bytes);
+
+// The user's data folder of the program: $XDG_DATA_HOME/numora when that names a folder (an
+// absolute path), else ~/.local/share/numora; empty when neither names one.
+std::string userDataFolder(const char* xdgDataHome, const char* home);
 
 // The steps of a save, to make one of them fail in a test.
 enum class SaveStep { None, Create, Write, Flush, Rename };

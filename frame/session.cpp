@@ -1,6 +1,8 @@
 // The data folder of the menu start, and the choice between X and Wayland.
 #include "frame/session.h"
 
+#include "files/user_file.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -13,12 +15,8 @@ bool startsWith(const char* text, const char* prefix) {
 }  // namespace
 
 bool enterUserDataFolder(const char* xdgDataHome, const char* home, std::string& folder, std::string& reason) {
-  // A relative XDG_DATA_HOME is to be ignored, as an unset one.
-  if (xdgDataHome && xdgDataHome[0] == '/') {
-    folder = std::string(xdgDataHome) + "/numora";
-  } else if (home && home[0] == '/') {
-    folder = std::string(home) + "/.local/share/numora";
-  } else {
+  folder = userDataFolder(xdgDataHome, home);
+  if (folder.empty()) {
     reason = "neither XDG_DATA_HOME nor HOME names a folder";
     return false;
   }

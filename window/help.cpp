@@ -4,12 +4,11 @@
 #include <unistd.h>
 
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <system_error>
 
 #include "engine/engine_state.h"
+#include "files/user_file.h"
 #include "resources/programmers_ids.h"
 #include "resources/scientific_ids.h"
 #include "window/main_window_state.h"
@@ -17,9 +16,6 @@
 HelpState helpState;
 
 namespace {
-
-// A help file is text of some hundred kilobytes; more than this is read no further.
-constexpr std::uintmax_t kHelpFileRoom = 32u << 20;
 
 // F1: the controls of a window with a panel of their own, and the window's panel for the others.
 struct F1Entry {
@@ -65,28 +61,6 @@ std::string programFolder() {
   return std::filesystem::path(path).parent_path().string();
 }
 
-std::string environment(const char* name, const std::string& otherwise) {
-  const char* value = std::getenv(name);
-  return value && *value ? std::string(value) : otherwise;
-}
-
-// The whole file, when it is a regular file that can be read.
-bool readHelpFile(const std::string& name, std::string& text) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(name, error)) return false;
-  std::FILE* file = std::fopen(name.c_str(), "rb");
-  if (!file) return false;
-  text.clear();
-  char buffer[65536];
-  std::size_t n = 0;
-  bool failed = false;
-  while (text.size() < kHelpFileRoom && (n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
-  failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (text.size() > kHelpFileRoom) text.resize(kHelpFileRoom);
-  return !failed;
-}
-
 void failedToDisplay() { messageBox(kNoWindow, "Failed to display help panel.", MessageBoxStyle::OkError); }
 
 void request(HelpView view, int panel) {
@@ -102,10 +76,10 @@ std::vector<std::string> helpFileCandidates(const std::string& fileName) {
     folders.push_back(program);
     folders.push_back(program + "/../share/numora");
   }
-  const std::string home = environment("HOME", "");
-  const std::string dataHome = environment("XDG_DATA_HOME", home.empty() ? "" : home + "/.local/share");
-  if (!dataHome.empty()) folders.push_back(dataHome + "/numora");
-  const std::string dirs = environment("XDG_DATA_DIRS", "/usr/local/share:/usr/share");
+  if (const std::string data = userDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")); !data.empty())
+    folders.push_back(data);
+  const char* dataDirs = std::getenv("XDG_DATA_DIRS");
+  const std::string dirs = dataDirs && *dataDirs ? dataDirs : "/usr/local/share:/usr/share";
   for (std::size_t from = 0; from <= dirs.size();) {
     std::size_t colon = dirs.find(':', from);
     if (colon == std::string::npos) colon = dirs.size();
@@ -123,15 +97,14 @@ void createHelp() {
   std::string text;
   bool read = false;
   for (const std::string& candidate : helpFileCandidates(fileName))
-    if ((read = readHelpFile(candidate, text))) break;
+    if ((read = readRegularFile(candidate, text) == FileRead::Read)) break;
   if (!read) {
     messageBox(kNoWindow, "Failed to load help manager.", MessageBoxStyle::OkError);
     return;
   }
-  helpState.document = parseHelpDocument(text);
   HelpBook book;
   book.title = chooseText("documentation Numora ", "Dokumentation Numora ") + std::string(kVersion);
-  for (const HelpPanel& panel : helpState.document.panels)
+  for (const HelpPanel& panel : parseHelpDocument(text).panels)
     book.pages.push_back({panel.number, panel.title, panel.keywords, panel.body});
   book.usingHelp = chooseText(kUsingHelpEnglish, kUsingHelpGerman);
   if (engine.language == German)

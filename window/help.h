@@ -12,8 +12,7 @@ inline constexpr const char* kEnglishHelpFile = "NUMRA_E.HLP";
 inline constexpr const char* kGermanHelpFile = "NUMRA_G.HLP";
 
 struct HelpState {
-  bool helpAvailable = false;
-  HelpDocument document;
+  bool helpAvailable = false;  // a help book is open; without one every request does nothing
 };
 extern HelpState helpState;
 
