@@ -25,6 +25,13 @@ Window groupWindow(int group) {
   }
 }
 
+// The group of a window: the hundreds of its dialog's number; 0 for none of the four.
+int colourGroupOf(Window window) {
+  for (int group = kMainGroup; group <= kLastGroup; ++group)
+    if (window != kNoWindow && groupWindow(group) == window) return group;
+  return 0;
+}
+
 // The window a number names (a multiple of 100), or the control `number` of `window`: false when
 // there is none.
 bool controlWindow(Window window, int number, Window& target, int& id) {
@@ -59,9 +66,8 @@ void applyColourRecord(Window window, const ColourRecord& record) {
 // A control whose template gives it a colour of its own comes back with that colour at the next
 // start unless the file says otherwise, even when the user gave it its window's colour.
 bool templateColourDiffers(Window window, int id, bool foreground, int rgb) {
-  const DialogTemplate* dialog = nullptr;
-  for (int group = 1; group <= kLastGroup && !dialog; ++group)
-    if (groupWindow(group) == window) dialog = findDialogTemplate(group * 100);
+  const int group = colourGroupOf(window);
+  const DialogTemplate* dialog = group != 0 ? findDialogTemplate(group * 100) : nullptr;
   const ControlTemplate* control = dialog ? findControlTemplate(*dialog, id) : nullptr;
   if (!control) return false;
   const int own = foreground ? control->foreground : control->background;
@@ -134,4 +140,12 @@ void collectColourGroup(Window window, int group) {
   list.clear();
   References references;
   for (int number = group * 100; number < group * 100 + 90; ++number) appendColours(window, number, references, list);
+}
+
+void applyWindowColours(Window window) {
+  if (mainState.hasColourFile) applyColourGroup(window, colourGroupOf(window));
+}
+
+void collectWindowColours(Window window) {
+  if (mainState.hasColourFile) collectColourGroup(window, colourGroupOf(window));
 }

@@ -17,6 +17,10 @@ extern ColourState colourState;
 
 void loadColourFile();
 void saveColourFile();
+// Where the colour file meets a tool window (when one was named): its group's colours applied when
+// it opens, taken back into the group's list when it closes.
+void applyWindowColours(Window window);
+void collectWindowColours(Window window);
 // A tool window's colours: applied when it opens, collected when it closes.
 void applyColourGroup(Window window, int group);
 void collectColourGroup(Window window, int group);

@@ -6,6 +6,7 @@
 #include "present/output_formats.h"
 #include "resources/programmers_ids.h"
 #include "window/help.h"
+#include "window/colour_scheme.h"
 #include "window/main_window_state.h"
 #include "window/recalculation.h"
 

@@ -6,6 +6,7 @@
 #include "present/output_formats.h"
 #include "solver/regression.h"
 #include "solver/solver.h"
+#include "window/colour_scheme.h"
 #include "window/main_window_state.h"
 #include "window/tool_windows.h"
 

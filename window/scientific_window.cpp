@@ -6,6 +6,7 @@
 #include "resources/scientific_ids.h"
 #include "window/history.h"
 #include "window/help.h"
+#include "window/colour_scheme.h"
 #include "window/main_window_state.h"
 #include "window/recalculation.h"
 

@@ -6,7 +6,6 @@
 #include "engine/engine_state.h"
 #include "platform/window_system.h"
 #include "solver/regression.h"
-#include "window/colour_scheme.h"
 #include "window/main_window_state.h"
 #include "resources/programmers_ids.h"
 #include "resources/scientific_ids.h"
@@ -35,24 +34,5 @@ void openRegressionWindow() {
   loadDialog(kRegressionDialog, regressionWindowProcedure, mainState.mainWindow);
 }
 
-namespace {
-
-// The colour group of a tool window: the hundreds of its dialog's number.
-int colourGroupOf(Window window) {
-  if (window == mainState.scientificWindow) return 2;
-  if (window == mainState.programmersWindow) return 3;
-  if (window == mainState.regressionWindow) return 4;
-  return 0;
-}
-
-}  // namespace
-
-void applyWindowColours(Window window) {
-  if (mainState.hasColourFile) applyColourGroup(window, colourGroupOf(window));
-}
-
-void collectWindowColours(Window window) {
-  if (mainState.hasColourFile) collectColourGroup(window, colourGroupOf(window));
-}
 
 

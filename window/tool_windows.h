@@ -11,9 +11,5 @@ void startButtonHelp();
 int scientificWindowProcedure(Window window, const Message& message);
 int programmersWindowProcedure(Window window, const Message& message);
 
-// Where the colour file meets a tool window: its colours applied when it opens, taken back into
-// the colour list when it closes.
-void applyWindowColours(Window window);
-void collectWindowColours(Window window);
 // A control pressed or clicked while button help is on.
 void explainControl(int id);
