@@ -65,6 +65,7 @@ void pressResultToClipboard() {
 }
 void pressClipboardToFormula() {
   takeClipboardText(FormulaField, mainState.formulaFieldText, kFormulaRoom, false);
+  sendKey(mainWindow(), FormulaField, Key::End);  // the formula is composed on from its end
   returnFocus();
 }
 void pressEquationToClipboard() {
@@ -269,7 +270,6 @@ void takeClipboardText(int fieldId, std::string& target, std::size_t limit, bool
   }
   target = joined;
   setWindowText(mainWindow(), fieldId, joined);
-  if (fieldId == FormulaField && !polling) sendKey(mainWindow(), FormulaField, Key::End);
 }
 
 void joinPastedLines(std::string& text) {

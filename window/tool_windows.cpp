@@ -1,16 +1,12 @@
 // Opening the tool windows, each at most once: a second press brings the open one forward.
 #include "window/tool_windows.h"
 
-#include <string>
-
-#include "engine/engine_state.h"
 #include "platform/window_system.h"
-#include "solver/regression.h"
-#include "window/main_window_state.h"
 #include "resources/programmers_ids.h"
 #include "resources/scientific_ids.h"
+#include "solver/regression.h"
+#include "window/main_window_state.h"
 #include "window/regression_window.h"
-
 
 void openScientificWindow() {
   if (mainState.scientificWindow != kNoWindow)
