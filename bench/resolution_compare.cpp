@@ -39,13 +39,18 @@ struct Mode {
   int width, isSigned, language, angle, format, precision;
 };
 
-Outcome run(const std::string& formula, const Mode& mode, bool reference) {
+// The engine at its start values, in one of the modes.
+void enterMode(const Mode& mode) {
   resetEngine();
   resetPresent();
   engine.intFormat.width = mode.width;
   engine.intFormat.isSigned = mode.isSigned != 0;
   engine.language = mode.language;
   engine.angleMode = mode.angle != 0 ? Degrees : Radians;
+}
+
+Outcome run(const std::string& formula, const Mode& mode, bool reference) {
+  enterMode(mode);
   present.outputFormat = mode.format;
   present.precision = mode.precision;
   Outcome o;
@@ -174,12 +179,7 @@ long preparedDifferences(const std::string& formula, const Mode& mode, std::mt19
     places.push_back(text.size());
     text += "0)";
   }
-  resetEngine();
-  resetPresent();
-  engine.intFormat.width = mode.width;
-  engine.intFormat.isSigned = mode.isSigned != 0;
-  engine.language = mode.language;
-  engine.angleMode = mode.angle != 0 ? Degrees : Radians;
+  enterMode(mode);
   PreparedFormula prepared1;
   if (!prepareFormula(text, places, prepared1)) return 0;
   ++prepared;
