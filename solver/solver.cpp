@@ -110,7 +110,7 @@ double inDouble(ExtReal v) {
 std::string withLetter(const char* message) {
   std::string text = message;
   for (char& c : text)
-    if (c == 'X') c = variables.wantedLetter;
+    if (c == 'X') c = solver.unknownLetter;
   return text;
 }
 
@@ -242,6 +242,7 @@ ExtReal searchForUnknown() {
 ExtReal solveForUnknown() {
   // Every probe of a solve evaluates the same two formulas with the same fields: they are
   // substituted and prepared once, and a probe only puts its value in.
+  solver.unknownLetter = variables.wantedLetter;
   prepareSide(solver.targetText, solver.preparedTarget);
   prepareSide(solver.formulaFieldText, solver.preparedFormula);
   solver.prepared = true;

@@ -30,6 +30,9 @@ struct SolverState {
   int solveInProgress = 0;
   PreparedSide preparedTarget, preparedFormula;  // valid while solveForUnknown runs
   bool prepared = false;
+  // The unknown's letter as the solve began: a recalculation that the Z field sets off inside a
+  // probe clears variables.wantedLetter, but the messages still name the unknown.
+  char unknownLetter = 0;
 };
 
 extern SolverState solver;

@@ -112,6 +112,9 @@ TEST(NumoraEval, SolvesForTheUnknown) {
       {{"--solve", "x", "--target", "X+1", "--var", "X=1", "X^2"}, "1.6180\n", 0},
       {{"--solve", "V", "--target", "5", "X+5"}, "error: V in entry field missing\n", 1},
       {{"--precision", "2", "--solve", "Y", "--target", "10", "Y*4"}, "2.50\n", 0},
+      // a formula with Z takes the unprepared path, whose Z update re-evaluates inside the solve
+      {{"--solve", "X", "--target", "3.5", "--var", "Z=1", "--var", "X=-5", "int(X)+2+Z*0"},
+       "error: no X value found\n", 1},
   };
   for (const CliCase& c : cases) {
     const Outcome r = run(c.args);
