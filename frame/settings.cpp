@@ -94,7 +94,10 @@ void saveSettings() {
   r.autoclip = mainState.autoclip ? 1 : 0;
   r.clipvar = mainState.clipvar ? 1 : 0;
   r.angleMode = engine.angleMode == Degrees ? 1 : 0;
-  r.precision = static_cast<std::int8_t>(spinValue(mainState.mainWindow, PrecisionSpin));
+  // while the programmer's window is open the spin button shows its precision 0, not the user's
+  const int precision = mainState.programmersWindow != kNoWindow ? mainState.savedPrecision
+                                                                 : spinValue(mainState.mainWindow, PrecisionSpin);
+  r.precision = static_cast<std::int8_t>(precision);
   r.outputFormat = static_cast<std::int8_t>(present.outputFormat);
   r.floatOnTop = mainState.floatOnTop ? 1 : 0;
   r.startMinimized = mainState.startMinimized ? 1 : 0;

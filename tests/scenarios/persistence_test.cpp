@@ -255,6 +255,23 @@ TEST_F(Scenario, SettingsSurviveARestart) {
   });
 }
 
+// The programmer's window sets precision 0 only while it is open: an end with it open keeps the
+// user's own precision.
+TEST_F(Scenario, AnEndWithTheProgrammersWindowOpenKeepsTheUsersPrecision) {
+  driverSetProfileFile(folder + "/profile");
+  run({}, [](Window w) {
+    constexpr int kPrgButton = 181;
+    driverSetSpin(w, PrecisionSpin, 3);
+    driverClick(w, kPrgButton);
+    ASSERT_EQ(spinValue(w, PrecisionSpin), 0);
+  });
+  run({}, [](Window w) {
+    EXPECT_EQ(spinValue(w, PrecisionSpin), 3);
+    driverType(w, FormulaField, "7/2");
+    EXPECT_EQ(text(w, ResultField), "3.500");
+  });
+}
+
 TEST_F(Scenario, SettingsRecordLayout) {
   driverSetProfileFile(folder + "/profile");
   run({"deutsch", "radial"}, [](Window) {});
