@@ -8,6 +8,7 @@
 #include "window/help.h"
 #include "window/colour_scheme.h"
 #include "window/main_window_state.h"
+#include "window/editing.h"
 #include "window/recalculation.h"
 
 namespace {
@@ -28,6 +29,7 @@ void choose(const FormatChoice& choice) {
   else
     engine.intFormat.isSigned = choice.isSigned;
   recalculate();
+  returnFocus();  // the keys typed next belong to the formula, not to the radio button
 }
 
 void start(Window window) {

@@ -7,6 +7,7 @@
 #include "solver/regression.h"
 #include "solver/solver.h"
 #include "window/colour_scheme.h"
+#include "window/editing.h"
 #include "window/main_window_state.h"
 #include "window/tool_windows.h"
 
@@ -55,6 +56,9 @@ int regressionWindowProcedure(Window window, const Message& message) {
       } else {
         solver.formulaFieldText = mainState.formulaFieldText;
         runRegressionCommand(message.id, seamOf(window));
+        // the solution is in the main window, and so is the typing; field 402 takes the keys when
+        // the user clicks into it
+        returnFocus();
       }
       return 1;
     case MsgControl:

@@ -8,6 +8,7 @@
 #include "window/help.h"
 #include "window/colour_scheme.h"
 #include "window/main_window_state.h"
+#include "window/editing.h"
 #include "window/recalculation.h"
 
 int scientificWindowProcedure(Window window, const Message& message) {
@@ -29,6 +30,7 @@ int scientificWindowProcedure(Window window, const Message& message) {
       } else if (message.id == SciDegree) {
         engine.angleMode = isChecked(window, SciDegree) ? Degrees : Radians;
         recalculate();
+        returnFocus();  // the keys typed next belong to the formula, not to the check box
       }
       return 1;
     case MsgHelp:

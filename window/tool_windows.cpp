@@ -23,8 +23,10 @@ void openProgrammersWindow() {
 }
 
 void openRegressionWindow() {
+  // An open window only comes forward: "reg" gives the keys back to the main window at once, and a
+  // window activated just before that would take them from it when the window manager answers.
   if (mainState.regressionWindow != kNoWindow) {
-    setFocus(mainState.regressionWindow, RegressionTargetField);
+    bringToTop(mainState.regressionWindow);
     return;
   }
   loadDialog(kRegressionDialog, regressionWindowProcedure, mainState.mainWindow);

@@ -2,13 +2,15 @@
 // box, a paste into the formula, the frame's size limits and float on top.
 #include <string>
 
+#include "resources/programmers_ids.h"
+#include "resources/scientific_ids.h"
 #include "scenario.h"
 #include "solver/regression.h"
 #include "window/main_window_state.h"
 #include "window/regression_window.h"
 
 namespace {
-constexpr int kRegButton = 129, kReciprocal = 128, kTimes = 116, kDigit4 = 107;
+constexpr int kRegButton = 129, kReciprocal = 128, kTimes = 116, kDigit4 = 107, kFctButton = 162, kPrgButton = 181;
 }  // namespace
 
 TEST_F(Scenario, KeysGoBackToTheFormulaAfterTheRegressionWindowOpens) {
@@ -20,6 +22,62 @@ TEST_F(Scenario, KeysGoBackToTheFormulaAfterTheRegressionWindowOpens) {
     driverTypeKeys("9");
     EXPECT_EQ(text(w, FormulaField), "2*X9");
     EXPECT_EQ(text(driverFindWindow(kRegressionDialog), RegressionTargetField).find('9'), std::string::npos);
+  });
+}
+
+// "reg" on an open Regression window brings it forward; the keys stay with the formula.
+TEST_F(Scenario, KeysStayWithTheFormulaWhenRegIsPressedAgain) {
+  run({}, [](Window w) {
+    driverType(w, FormulaField, "2*X");
+    driverClick(w, kRegButton);
+    driverClick(w, kRegButton);
+    EXPECT_EQ(driverActiveWindow(), w);
+    driverTypeKeys("9");
+    EXPECT_EQ(text(w, FormulaField), "2*X9");
+    EXPECT_EQ(text(driverFindWindow(kRegressionDialog), RegressionTargetField).find('9'), std::string::npos);
+  });
+}
+
+// Every control of a tool window hands the keys back to the main window's field; only a click into
+// the Regression window's own field keeps them there.
+TEST_F(Scenario, KeysGoBackToTheFormulaAfterEveryToolWindowControl) {
+  struct Case { int opener, dialog, control; const char* what; const char* shown; };
+  const Case cases[] = {
+      {kFctButton, kScientificDialog, SciDegree, "degree", "3.0000"},
+      {kPrgButton, kProgrammersDialog, PrgWidth2, "2 (short)", "3"},  // integers at precision 0
+      {kPrgButton, kProgrammersDialog, PrgUnsigned, "unsigned", "3"},
+      {kRegButton, kRegressionDialog, RegressionEquals, "=", "3.0000"},
+      {kRegButton, kRegressionDialog, RegressionSolveV, "V?", "3.0000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    run({}, [&c](Window w) {
+      driverType(w, FormulaField, "2");
+      driverClick(w, c.opener);
+      const Window tool = driverFindWindow(c.dialog);
+      ASSERT_NE(tool, kNoWindow);
+      driverClick(tool, c.control);
+      EXPECT_EQ(driverActiveWindow(), w);
+      driverTypeKeys("+1");
+      EXPECT_EQ(text(w, FormulaField), "2+1");
+      EXPECT_EQ(text(w, ResultField), c.shown);
+    });
+  }
+}
+
+TEST_F(Scenario, ClickIntoTheRegressionFieldKeepsTheKeysThere) {
+  run({}, [](Window w) {
+    driverType(w, FormulaField, "2*X");
+    driverClick(w, kRegButton);
+    const Window reg = driverFindWindow(kRegressionDialog);
+    ASSERT_NE(reg, kNoWindow);
+    driverClick(reg, RegressionTargetField);
+    driverTypeKeys("10");
+    EXPECT_EQ(text(reg, RegressionTargetField), "10");
+    driverClick(reg, RegressionSolveX);
+    EXPECT_EQ(text(w, XField), "5.0000");
+    driverTypeKeys("+1");
+    EXPECT_EQ(text(w, FormulaField), "2*X+1") << "the solve button gave the keys back";
   });
 }
 
