@@ -2,9 +2,11 @@
 // without the keyboard, the modal loop (the program's main loop, where a driver script stands in
 // for the user), and their end.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -20,14 +22,6 @@ using namespace qtbackend;
 
 namespace {
 
-// The innermost modal dialog whose loop runs: a new modal dialog stays above it.
-QWidget* runningModalFrame() {
-  for (auto it = dialogs().rbegin(); it != dialogs().rend(); ++it)
-    if (it->second.modal && it->second.frame && it->second.frame->loop && it->second.life == Life::Open)
-      return it->second.frame->widget;
-  return nullptr;
-}
-
 QWidget* widgetOf(Window window) {
   const Frame* frame = frameOf(window);
   return frame ? frame->widget.data() : nullptr;
@@ -35,13 +29,17 @@ QWidget* widgetOf(Window window) {
 
 }  // namespace
 
+// A modal dialog blocks the window below it only: its owner, or else the dialog whose loop runs.
+// The first modal dialog has nothing below it: that is the main window, whose loop is the
+// program's main loop, and it is an ordinary top-level window that blocks none of the program's
+// other windows (the tool windows, the help viewer).
 Frame* backendCreateFrame(Window window, const DialogTemplate& from, Window owner, bool modal) {
   QWidget* parent = widgetOf(owner);
   const bool owned = parent != nullptr;
   if (!parent && modal) parent = runningModalFrame();
   auto* frame = new Frame;
   buildDialog(window, *frame, from, parent, owned);
-  if (modal) frame->widget->setWindowModality(Qt::ApplicationModal);
+  if (modal && parent) frame->widget->setWindowModality(Qt::WindowModal);
   return frame;
 }
 
@@ -62,7 +60,7 @@ void backendShowFrame(Window window, bool activate) {
   if (!widget) return;
   widget->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
   widget->show();
-  if (activate) widget->activateWindow();
+  if (activate) activateWhenMapped(widget);
 }
 
 void backendHideFrame(Window window) {
@@ -152,3 +150,34 @@ void backendExitLoop(Window window) {
 bool backendHasUser() { return true; }
 
 }  // namespace platformcore
+
+namespace qtbackend {
+
+namespace {
+
+constexpr int kActivationMilliseconds = 50, kActivationSteps = 20;
+
+void activateAgain(const QPointer<QWidget>& window, int stepsLeft) {
+  if (!window || !window->isVisible() || window->isActiveWindow() || !QApplication::activeWindow()) return;
+  window->activateWindow();
+  if (stepsLeft > 0)
+    QTimer::singleShot(kActivationMilliseconds, window.data(), [window, stepsLeft] { activateAgain(window, stepsLeft - 1); });
+}
+
+}  // namespace
+
+void activateWhenMapped(QWidget* window) {
+  window->activateWindow();
+  if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
+  const QPointer<QWidget> watched = window;
+  QTimer::singleShot(kActivationMilliseconds, window, [watched] { activateAgain(watched, kActivationSteps); });
+}
+
+QWidget* runningModalFrame() {
+  for (auto it = dialogs().rbegin(); it != dialogs().rend(); ++it)
+    if (it->second.modal && it->second.frame && it->second.frame->loop && it->second.life == Life::Open)
+      return it->second.frame->widget;
+  return nullptr;
+}
+
+}  // namespace qtbackend

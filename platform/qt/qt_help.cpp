@@ -8,12 +8,16 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -28,6 +32,9 @@ namespace {
 // The page on using the viewer has no number of the book's; it is page 0 in the history.
 constexpr int kUsingHelpPage = 0;
 constexpr int kPageRole = Qt::UserRole;
+constexpr int kStartWidth = 720, kStartHeight = 520;
+// How long a shown viewer is watched until the window manager has placed it.
+constexpr int kSettleMilliseconds = 50, kSettleSteps = 40;
 
 struct Viewer {
   QPointer<QWidget> window;
@@ -118,7 +125,9 @@ void build() {
   Viewer& v = viewer();
   auto* window = new QWidget(nullptr, Qt::Window);
   window->setAttribute(Qt::WA_DeleteOnClose, false);
-  window->resize(720, 520);
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QSize room = screen ? screen->availableGeometry().size() * 9 / 10 : QSize(kStartWidth, kStartHeight);
+  window->resize(std::min(kStartWidth, room.width()), std::min(kStartHeight, room.height()));
   v.window = window;
   window->setWindowTitle(QString::fromStdString(helpBook().title));
 
@@ -160,6 +169,9 @@ void build() {
   layout->addLayout(buttons);
   layout->addWidget(splitter);
 
+  // Escape closes the viewer as its close button does (the book stays open for the next request)
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+  QObject::connect(escape, &QShortcut::activated, window, [window] { window->close(); });
   QObject::connect(v.back, &QPushButton::clicked, window, [] { step(-1); });
   QObject::connect(v.forward, &QPushButton::clicked, window, [] { step(1); });
   QObject::connect(usingHelp, &QPushButton::clicked, window, [] { visit(kUsingHelpPage); });
@@ -178,6 +190,34 @@ void build() {
     const int page = url.fragment().toInt(&number);
     if (number && url.path().isEmpty() && helpPage(page)) visit(page);
   });
+}
+
+// Moves the viewer, with its frame, wholly onto the screen: a window manager that centres a new
+// window in the free room beside the others lets it hang over the screen's edge when that room is
+// smaller than the window.
+void keepOnScreen(QWidget* window) {
+  const QScreen* screen = window->screen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  const QRect outer = window->frameGeometry();
+  if (area.contains(outer)) return;
+  const int x = std::clamp(outer.x(), area.x(), std::max(area.x(), area.x() + area.width() - outer.width()));
+  const int y = std::clamp(outer.y(), area.y(), std::max(area.y(), area.y() + area.height() - outer.height()));
+  window->move(x, y);
+}
+
+// Once the window manager has mapped the viewer it goes wholly onto the screen, and takes the
+// keyboard (activateWhenMapped).
+void settle(int stepsLeft) {
+  Viewer& v = viewer();
+  if (!v.window || !v.window->isVisible()) return;
+  const QWindow* handle = v.window->windowHandle();
+  if (handle && handle->isExposed()) {
+    keepOnScreen(v.window);
+    return;
+  }
+  if (stepsLeft > 0)
+    QTimer::singleShot(kSettleMilliseconds, v.window.data(), [stepsLeft] { settle(stepsLeft - 1); });
 }
 
 }  // namespace
@@ -216,7 +256,8 @@ void backendShowHelp(HelpView view, int page) {
   }
   v.window->show();
   v.window->raise();
-  v.window->activateWindow();
+  activateWhenMapped(v.window);
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) settle(kSettleSteps);
 }
 
 }  // namespace platformcore

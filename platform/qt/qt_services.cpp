@@ -209,7 +209,7 @@ MessageBoxAnswer messageBox(Window owner, const std::string& text, MessageBoxSty
   const MessageBoxAnswer fallback = style == MessageBoxStyle::YesNoWarning ? MessageBoxAnswer::Yes : MessageBoxAnswer::Ok;
   if (terminationRequested()) return fallback;
   const Frame* frame = frameOf(owner);
-  QWidget* parent = frame ? frame->widget.data() : nullptr;
+  QWidget* parent = frame ? frame->widget.data() : runningModalFrame();
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QMessageBox::StandardButtons buttons = QMessageBox::Ok;
   if (style == MessageBoxStyle::OkError) icon = QMessageBox::Critical;
@@ -219,6 +219,8 @@ MessageBoxAnswer messageBox(Window owner, const std::string& text, MessageBoxSty
   }
   QMessageBox box(icon, QString(), fromCp850(text), buttons, parent);
   box.setDefaultButton(fallback == MessageBoxAnswer::Yes ? QMessageBox::Yes : QMessageBox::Ok);
+  // modal to the window below it only: the help viewer stays usable beside it
+  box.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
   const int answer = box.exec();
   if (style != MessageBoxStyle::YesNoWarning) return MessageBoxAnswer::Ok;
   return answer == QMessageBox::Yes ? MessageBoxAnswer::Yes : MessageBoxAnswer::No;

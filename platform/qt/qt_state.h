@@ -66,6 +66,9 @@ void watchTermination();
 bool terminationRequested();
 
 Control* findControl(Window window, int id);
+// The frame of the innermost modal dialog whose loop runs, or none: a modal dialog or message box
+// without an owner is modal to it.
+QWidget* runningModalFrame();
 // The open dialog and the control a widget belongs to (the widget or one of its parents).
 bool identify(const QWidget* widget, Window& window, int& id);
 
@@ -104,6 +107,11 @@ void requestFrameRect(Window window, WindowRect rect);
 void applyFrameRect(Window window, const WindowRect& rect);
 
 void installEventFilter(QObject* object);
+// Gives a window that is being shown the keyboard. A window manager that compares user times
+// refuses a window mapped while the key that asked for it was down (its release is newer): the
+// request is made again with the newest event's time, for a short while, as long as the program
+// has the keyboard and the window has not.
+void activateWhenMapped(QWidget* window);
 // The window menu at a place of the screen; `extended`, when given, is a field's edit menu that
 // the window's entries are added to.
 // `id`: the control it was opened on (0: the window's background).

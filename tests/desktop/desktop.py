@@ -19,6 +19,8 @@ EVAL = os.path.join(BUILD, "numora-eval")
 WM = os.environ.get("NUMORA_DESKTOP_WM", "openbox")
 VERSION = subprocess.run([PROGRAM, "--version"], capture_output=True, text=True, env={}).stdout.split()[-1]
 MAIN_TITLE = "Numora " + VERSION
+HELP_TITLE = "documentation " + MAIN_TITLE
+ABOUT_TITLE = "About Numora"
 
 
 def wait_until(predicate, timeout=5.0, what="the condition"):
@@ -74,7 +76,7 @@ def window_name(wid):
 
 def x_windows(pid, title=None):
     """The program's mapped top-level X windows, optionally those named exactly `title`."""
-    args = ["search", "--onlyvisible", "--pid", pid]
+    args = ["search", "--all", "--onlyvisible", "--pid", pid]  # every condition, not any of them
     if title is not None:
         args += ["--name", "^" + _regex_escape(title) + "$"]
     out = xdotool(*args, check=False)
@@ -138,8 +140,23 @@ def xprop(wid, name):
     return run("xprop", "-id", wid, name, check=False).strip()
 
 
+def close_button(wid):
+    """A click on the window manager's close button: the right end of the window's title bar."""
+    x, y, w, _ = outer_geometry(wid)
+    _, right, top, _ = frame_extents(wid)
+    click_at(x + w - right - top // 2 - 1, y + top // 2)
+
+
+def pointer():
+    values = dict(line.split("=", 1) for line in xdotool("getmouselocation", "--shell").split())
+    return int(values["X"]), int(values["Y"])
+
+
 def click_at(x, y, button=1):
-    xdotool("mousemove", "--sync", x, y, "click", button)
+    # a synchronous move to where the pointer already is waits for a motion that never comes
+    if pointer() != (x, y):
+        xdotool("mousemove", "--sync", x, y)
+    xdotool("click", button)
 
 
 def key(*keys):
@@ -326,8 +343,14 @@ class Program:
     def close(self):
         try:
             if self.process.poll() is None:
-                self.process.kill()
-                self.process.wait()
+                # ended as a session ends it, so that it leaves the accessibility bus in order; a
+                # program killed there can leave the registry answering late for a while
+                self.process.terminate()
+                try:
+                    self.process.wait(3)
+                except subprocess.TimeoutExpired:
+                    self.process.kill()
+                    self.process.wait()
         finally:
             self.log.close()
             shutil.rmtree(self.work, ignore_errors=True)
@@ -375,3 +398,15 @@ class DesktopCase(unittest.TestCase):
     def press(self, caption, window=None):
         """A real click on the push button with that caption."""
         click(self.control("push button", caption, window))
+
+    def wait_formula(self, text, timeout=5):
+        wait_until(lambda: self.formula() == text, timeout, f"the formula {text!r} (it is {self.formula()!r})")
+
+    def choose_from_menu(self, from_bottom):
+        """Opens the main window's menu (mouse button 3 on its background) and chooses, from the
+        keyboard, the entry that many places above its end: 4 "About", 5 "button help"."""
+        shown = len(x_windows(self.program.pid))
+        x, y, _, h = geometry(self.main_x)
+        click_at(x + 3, y + h - 3, 3)
+        wait_until(lambda: len(x_windows(self.program.pid)) > shown, 3, "the menu")
+        key(*(["Up"] * from_bottom), "Return")

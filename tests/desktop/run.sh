@@ -37,14 +37,14 @@ await() {
   done
 }
 
-display=""
-for n in $(seq 120 399); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free X display" >&2; exit 1; }
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+# The server picks a free display itself and names it: two suites started at once (or another
+# server that appears meanwhile) never share one.
+displayfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$displayfile" >/dev/null 2>&1 &
 pids+=($!)
-export DISPLAY=$display
+await 10 test -s "$displayfile"
+export DISPLAY=":$(head -n1 "$displayfile")"
+rm -f "$displayfile"
 await 10 xdpyinfo
 
 wm=${NUMORA_DESKTOP_WM:-openbox}
