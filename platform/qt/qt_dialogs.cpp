@@ -81,13 +81,19 @@ void backendShowMinimized(Window window, bool minimized) {
     widget->showNormal();
 }
 
+// A click into another window of the program makes the window manager activate that one, and Qt
+// hears of it only later: until then the window that had the keyboard still counts as active, and
+// a procedure that gives it the keyboard back during the click must still ask for it.
 bool backendIsActive(Window window) {
   const QWidget* widget = widgetOf(window);
-  return widget && widget->isActiveWindow();
+  return widget && widget->isActiveWindow() && (!pressedWindow() || pressedWindow() == widget);
 }
 
 void backendActivate(Window window) {
-  if (QWidget* widget = widgetOf(window)) widget->activateWindow();
+  if (QWidget* widget = widgetOf(window)) {
+    forgetPressedWindow();
+    widget->activateWindow();
+  }
 }
 
 // With the window active Qt reports the focus change (and the core notifies the field there); an

@@ -150,6 +150,18 @@ bool controlEvent(Window window, int id, QWidget* widget, QEvent* event) {
   return false;
 }
 
+QPointer<QWidget> lastPressedWindow;
+
+// Watches every mouse press of the application for the window it goes to.
+class PressWatch : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType())
+      lastPressedWindow = static_cast<QWidget*>(watched)->window();
+    return false;
+  }
+};
+
 class EventFilter : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -209,6 +221,9 @@ class EventFilter : public QObject {
 
 QRect screenAreaOf(const QWidget* frame) { return screenArea(frame); }
 
+QWidget* pressedWindow() { return lastPressedWindow; }
+void forgetPressedWindow() { lastPressedWindow = nullptr; }
+
 QRect frameGeometry(const QWidget* frame, const WindowRect& rect) {
   const QRect area = screenArea(frame);
   return QRect(area.x() + rect.x, area.y() + area.height() - (rect.y + rect.cy), rect.cx, rect.cy);
@@ -240,6 +255,9 @@ void installEventFilter(QObject* object) {
   if (!filter) {
     filter = new EventFilter;
     filter->setParent(qApp);
+    auto* presses = new PressWatch;
+    presses->setParent(qApp);
+    qApp->installEventFilter(presses);
     QObject::connect(qApp, &QApplication::focusChanged, filter, [](QWidget*, QWidget* now) { focusChanged(now); });
   }
   object->installEventFilter(filter);

@@ -107,6 +107,10 @@ void requestFrameRect(Window window, WindowRect rect);
 void applyFrameRect(Window window, const WindowRect& rect);
 
 void installEventFilter(QObject* object);
+// The top-level window that the last mouse press went to, until the program asks for the keyboard
+// for a window itself; none at first.
+QWidget* pressedWindow();
+void forgetPressedWindow();
 // Gives a window that is being shown the keyboard. A window manager that compares user times
 // refuses a window mapped while the key that asked for it was down (its release is newer): the
 // request is made again with the newest event's time, for a short while, as long as the program

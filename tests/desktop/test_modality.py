@@ -7,7 +7,7 @@ import unittest
 
 import pyatspi
 
-from desktop import (ABOUT_TITLE, HELP_TITLE, MAIN_TITLE, DesktopCase, click, close_button, find,
+from desktop import (ABOUT_TITLE, HELP_TITLE, MAIN_TITLE, DesktopCase, children, click, close_button, find,
                      find_all, has_state, holds_for, key, net_wm_state, outer_geometry, screen_size,
                      text_of, type_text, wait_until, xdotool)
 
@@ -133,25 +133,23 @@ class AboutDialog(HelpViewerCase):
 
 
 class MessageBox(HelpViewerCase):
-    def box(self):
-        """The program's message box: a dialog window without a title."""
-        return wait_until(lambda: [w for w in find_all(self.program.app, None, None, depth=0)
-                                   if w.name == "" and w.getRoleName() in ("dialog", "alert")],
-                          5, "a message box")[0]
+    def boxes(self):
+        """The program's message boxes on the screen (an alert, named by its text)."""
+        return [w for w in children(self.program.app)
+                if w.getRoleName() == "alert" and has_state(w, pyatspi.STATE_SHOWING)]
 
     def test_it_blocks_its_owner_only_and_ok_closes_it(self):
         viewer, _ = self.open_viewer()
         type_text("2")  # into the viewer, not the formula
         self.assertEqual(self.formula(), "")
         self.choose_from_menu(5)  # "button help": a message box owned by the main window
-        box = self.box()
+        box = wait_until(self.boxes, 5, "a message box")[0]
         self.press("7")
         self.assertTrue(holds_for(lambda: self.formula() == "", 0.5), "the main window took a click")
         click(find(viewer, "page tab", "Index"))
         find(viewer, "list", "Index")
         self.press("OK", box)
-        wait_until(lambda: not [w for w in find_all(self.program.app, None, None, depth=0)
-                                if w.name == "" and w.getRoleName() in ("dialog", "alert")], 5, "the box to close")
+        wait_until(lambda: not self.boxes(), 5, "the box to close")
         self.press("7")
         self.wait_formula("7")
 
