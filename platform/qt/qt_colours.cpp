@@ -57,9 +57,8 @@ bool backendChooseColour(Window owner, int initial, int& chosen) {
   Frame* frame = frameOf(owner);
   const QColor start = initial != kNoColour ? QColor(QRgb(initial)) : QColor(Qt::white);
   QColorDialog chooser(start, frame ? frame->widget.data() : nullptr);
-  // modal to the window whose colour it chooses only
-  if (chooser.parentWidget()) chooser.setWindowModality(Qt::WindowModal);
-  if (chooser.exec() != QDialog::Accepted) return false;
+  // modal to the window whose colour it chooses (and its owner) only
+  if (qtbackend::runBlocking(chooser, chooser.parentWidget()) != QDialog::Accepted) return false;
   const QColor colour = chooser.selectedColor();
   if (!colour.isValid()) return false;
   chosen = static_cast<int>(colour.rgb() & 0xFFFFFF);

@@ -29,17 +29,17 @@ QWidget* widgetOf(Window window) {
 
 }  // namespace
 
-// A modal dialog blocks the window below it only: its owner, or else the dialog whose loop runs.
-// The first modal dialog has nothing below it: that is the main window, whose loop is the
-// program's main loop, and it is an ordinary top-level window that blocks none of the program's
-// other windows (the tool windows, the help viewer).
+// A modal dialog belongs to the window below it: its owner, or else the dialog whose loop runs,
+// and blocks that one while its loop runs (beginModal). The first modal dialog has nothing below
+// it: that is the main window, whose loop is the program's main loop, and it is an ordinary
+// top-level window that blocks none of the program's other windows (the tool windows, the help
+// viewer).
 Frame* backendCreateFrame(Window window, const DialogTemplate& from, Window owner, bool modal) {
   QWidget* parent = widgetOf(owner);
   const bool owned = parent != nullptr;
   if (!parent && modal) parent = runningModalFrame();
   auto* frame = new Frame;
   buildDialog(window, *frame, from, parent, owned);
-  if (modal && parent) frame->widget->setWindowModality(Qt::WindowModal);
   return frame;
 }
 
@@ -143,10 +143,15 @@ void backendInsertText(Window window, int id, const std::string& text) {
 
 void backendRunLoop(Window window) {
   QEventLoop loop;
-  frameOf(window)->loop = &loop;
+  Frame* frame = frameOf(window);
+  frame->loop = &loop;
+  const QPointer<QWidget> widget = frame->widget;
+  QWidget* below = widget ? widget->parentWidget() : nullptr;
+  if (below) beginModal(widget, below);
   QTimer::singleShot(0, &loop, [window] { runScriptOnce(window); });
   if (isOpen(window)) loop.exec();
-  if (Frame* frame = frameOf(window)) frame->loop = nullptr;
+  endModal(widget);
+  if (Frame* still = frameOf(window)) still->loop = nullptr;
 }
 
 void backendExitLoop(Window window) {
@@ -161,7 +166,7 @@ namespace qtbackend {
 
 namespace {
 
-constexpr int kActivationMilliseconds = 50, kActivationSteps = 20;
+constexpr int kActivationMilliseconds = 50, kActivationSteps = 40;
 
 void activateAgain(const QPointer<QWidget>& window, int stepsLeft) {
   if (!window || !window->isVisible() || window->isActiveWindow() || !QApplication::activeWindow()) return;

@@ -3,6 +3,8 @@
 // its controls that become messages (close, Escape, F1, focus).
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QEventLoop>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -11,6 +13,9 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
+#include <vector>
 
 #include "platform/qt/qt_state.h"
 
@@ -152,13 +157,65 @@ bool controlEvent(Window window, int id, QWidget* widget, QEvent* event) {
 
 QPointer<QWidget> lastPressedWindow;
 
-// Watches every mouse press of the application for the window it goes to.
-class PressWatch : public QObject {
+struct Blocking {
+  QPointer<QWidget> modal, owner;
+};
+
+std::vector<Blocking>& blockings() {
+  static std::vector<Blocking> all;
+  return all;
+}
+
+// The shown modal thing, newest first, that blocks a top-level window: one that belongs to it or
+// to a window it owns.
+QWidget* blockerOf(const QWidget* window) {
+  for (auto it = blockings().rbegin(); it != blockings().rend(); ++it) {
+    if (!it->modal || !it->owner || !it->modal->isVisible()) continue;
+    for (const QWidget* w = it->owner->window(); w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+      if (w == window) return it->modal;
+  }
+  return nullptr;
+}
+
+bool isInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+    case QEvent::Close:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Watches every event of the application: the window a mouse press goes to, and the input that a
+// blocked window must not take.
+class InputWatch : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType())
-      lastPressedWindow = static_cast<QWidget*>(watched)->window();
-    return false;
+    if (!watched->isWidgetType()) return false;
+    const QEvent::Type type = event->type();
+    // what the program sends its own fields (the keys of typeText and sendKey) is not the user's
+    const bool input = isInput(type) && event->spontaneous();
+    if (!input && type != QEvent::WindowActivate) return false;
+    QWidget* window = static_cast<QWidget*>(watched)->window();
+    QWidget* blocker = blockings().empty() ? nullptr : blockerOf(window);
+    if (!blocker) {
+      if (type == QEvent::MouseButtonPress) lastPressedWindow = window;
+      return false;
+    }
+    if (type == QEvent::MouseButtonPress || (type == QEvent::WindowActivate && watched == window)) {
+      blocker->raise();
+      blocker->activateWindow();
+    }
+    if (type == QEvent::Close) event->ignore();
+    return input;
   }
 };
 
@@ -221,6 +278,27 @@ class EventFilter : public QObject {
 
 QRect screenAreaOf(const QWidget* frame) { return screenArea(frame); }
 
+void beginModal(QWidget* modal, QWidget* owner) { blockings().push_back({modal, owner}); }
+
+void endModal(QWidget* modal) {
+  std::vector<Blocking>& all = blockings();
+  all.erase(std::remove_if(all.begin(), all.end(), [modal](const Blocking& b) { return !b.modal || b.modal == modal; }),
+            all.end());
+}
+
+int runBlocking(QDialog& dialog, QWidget* owner) {
+  if (!owner) return dialog.exec();  // nothing of the program's below it
+  QEventLoop loop;
+  QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+  dialog.setModal(false);  // a message box makes itself modal to the whole program
+  beginModal(&dialog, owner);
+  dialog.show();
+  activateWhenMapped(&dialog);
+  if (dialog.isVisible()) loop.exec();
+  endModal(&dialog);
+  return dialog.result();
+}
+
 QWidget* pressedWindow() { return lastPressedWindow; }
 void forgetPressedWindow() { lastPressedWindow = nullptr; }
 
@@ -255,7 +333,7 @@ void installEventFilter(QObject* object) {
   if (!filter) {
     filter = new EventFilter;
     filter->setParent(qApp);
-    auto* presses = new PressWatch;
+    auto* presses = new InputWatch;
     presses->setParent(qApp);
     qApp->installEventFilter(presses);
     QObject::connect(qApp, &QApplication::focusChanged, filter, [](QWidget*, QWidget* now) { focusChanged(now); });

@@ -214,7 +214,9 @@ namespace {
 
 // Looks for the box every few milliseconds: it is shown by a call that has not been made yet.
 void answerWhenShown(const QString& button, ShownMessageBox* seen, int attemptsLeft) {
-  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  QMessageBox* box = nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* shown = qobject_cast<QMessageBox*>(widget); shown && shown->isVisible()) box = shown;
   if (!box) {
     if (attemptsLeft > 0)
       QTimer::singleShot(10, qApp, [button, seen, attemptsLeft] { answerWhenShown(button, seen, attemptsLeft - 1); });

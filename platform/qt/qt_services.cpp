@@ -219,9 +219,8 @@ MessageBoxAnswer messageBox(Window owner, const std::string& text, MessageBoxSty
   }
   QMessageBox box(icon, QString(), fromCp850(text), buttons, parent);
   box.setDefaultButton(fallback == MessageBoxAnswer::Yes ? QMessageBox::Yes : QMessageBox::Ok);
-  // modal to the window below it only: the help viewer stays usable beside it
-  box.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
-  const int answer = box.exec();
+  // modal to the window below it only: the tool windows and the help viewer stay usable beside it
+  const int answer = runBlocking(box, parent);
   if (style != MessageBoxStyle::YesNoWarning) return MessageBoxAnswer::Ok;
   return answer == QMessageBox::Yes ? MessageBoxAnswer::Yes : MessageBoxAnswer::No;
 }

@@ -19,6 +19,7 @@
 
 #include "platform/core/core.h"
 
+class QDialog;
 class QEventLoop;
 class QMenu;
 class QPoint;
@@ -107,6 +108,15 @@ void requestFrameRect(Window window, WindowRect rect);
 void applyFrameRect(Window window, const WindowRect& rect);
 
 void installEventFilter(QObject* object);
+// The program's own modality: a modal dialog, message box or colour chooser blocks the window it
+// belongs to and that window's owners, and no other: the windows its owner owns (the tool windows)
+// and the help viewer take input beside it. Qt's window modality would block the owner's tool
+// windows too. A click on a blocked window brings the blocking one forward.
+void beginModal(QWidget* modal, QWidget* owner);
+void endModal(QWidget* modal);
+// Runs a dialog until it is done, modal to `owner` as above (to nothing else when it has none),
+// and returns its result.
+int runBlocking(QDialog& dialog, QWidget* owner);
 // The top-level window that the last mouse press went to, until the program asks for the keyboard
 // for a window itself; none at first.
 QWidget* pressedWindow();

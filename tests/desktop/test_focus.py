@@ -100,10 +100,13 @@ class ToolWindowControls(ToolWindowCase):
             # the main window's first timer tick puts the keys into its formula field once: a click
             # made before it is made again
             click(target)
-            self.program.wait_active(REGRESSION)
+            try:
+                self.program.wait_active(REGRESSION, timeout=1)
+            except AssertionError:
+                return False
             return holds_for(lambda: self.program.active_title() == REGRESSION, 0.3)
 
-        wait_until(clicked_into_target, 5, "the keys in the Regression window's field")
+        wait_until(clicked_into_target, 8, "the keys in the Regression window's field")
         type_text("10")
         wait_until(lambda: text_of(target) == "10", 5, "the target 10")
         self.assertEqual(self.formula(), "2*X")

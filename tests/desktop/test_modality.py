@@ -96,19 +96,29 @@ class HelpViewer(HelpViewerCase):
 
 class AboutDialog(HelpViewerCase):
     def open_about(self):
+        """The about dialog, moved to the screen's top right: it opens at the bottom left, over
+        the main window's keypad, whose keys the tests click."""
         self.choose_from_menu(4)
         about = self.program.window(ABOUT_TITLE)
         self.program.wait_active(ABOUT_TITLE)
+        about_x = self.program.x_window(ABOUT_TITLE)
+        width = screen_size()[0]
+        xdotool("windowmove", about_x, width - outer_geometry(about_x)[2] - 10, 10)
+        wait_until(lambda: outer_geometry(about_x)[0] > width // 2, 5, "the about dialog moved aside")
         return about
 
     def test_it_blocks_the_main_window_only(self):
         self.click_into_formula()
         type_text("2")
+        self.press("fct")
+        scientific = self.program.window("scientific functions")
         about = self.open_about()
-        about_x = self.program.x_window(ABOUT_TITLE)
-        self.assertIn("_NET_WM_STATE_MODAL", net_wm_state(about_x))
         self.press("7")
         self.assertTrue(holds_for(lambda: self.formula() == "2", 0.5), "the main window took a click")
+        self.program.wait_active(ABOUT_TITLE)  # the click brought the dialog forward
+        # a tool window of the main window's takes input beside it
+        self.press("sin", scientific)
+        self.wait_formula("sin(2)")
         # its help opens a viewer that takes input beside it
         self.press("how to use Numora", about)
         viewer = self.program.window(HELP_TITLE)
@@ -120,7 +130,7 @@ class AboutDialog(HelpViewerCase):
         self.press("OK", about)
         self.wait_gone(ABOUT_TITLE)
         self.press("7")
-        self.wait_formula("27")
+        self.wait_formula("sin(2)7")
 
     def test_escape_and_its_close_button_close_it(self):
         self.open_about()
