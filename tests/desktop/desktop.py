@@ -74,7 +74,7 @@ def window_name(wid):
 
 def x_windows(pid, title=None):
     """The program's mapped top-level X windows, optionally those named exactly `title`."""
-    args = ["search", "--onlyvisible", "--pid", pid]
+    args = ["search", "--all", "--onlyvisible", "--pid", pid]
     if title is not None:
         args += ["--name", "^" + _regex_escape(title) + "$"]
     out = xdotool(*args, check=False)
