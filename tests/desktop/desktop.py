@@ -118,6 +118,33 @@ def overlap(a, b):
     return max(dx, 0) * max(dy, 0)
 
 
+def screen_work_area():
+    """(x, y, width, height) of the screen less the panels, as the window manager tells it."""
+    out = run("xprop", "-root", "_NET_WORKAREA", check=False)
+    if "=" in out:
+        values = [int(v) for v in out.split("=")[1].split(",")[:4]]
+        if values[2] > 0 and values[3] > 0:
+            return tuple(values)
+    return (0, 0) + screen_size()
+
+
+def move_window(wid, x, y, timeout=5.0):
+    """Moves the window, frame and all, so that its outer top left corner is at x, y (as a user
+    drags it; the window manager keeps it on the screen), and waits until it is there."""
+    wait_until(lambda: outer_geometry(wid), timeout, "the window's frame")
+    left, _, top, _ = frame_extents(wid)
+    run("wmctrl", "-i", "-r", wid, "-e", f"0,{x},{y},-1,-1")
+
+    def arrived():
+        now = outer_geometry(wid)
+        if abs(now[0] - x) <= left + 1 and abs(now[1] - y) <= top + 1:
+            return True
+        # gravity 0 means different corners to different managers: move the frame where it belongs
+        run("wmctrl", "-i", "-r", wid, "-e", f"0,{x + (x - now[0])},{y + (y - now[1])},-1,-1")
+        return False
+    wait_until(arrived, timeout, f"the window at {x},{y} (it is at {outer_geometry(wid)[:2]})")
+
+
 def screen_size():
     for line in run("xdpyinfo").splitlines():
         if "dimensions:" in line:

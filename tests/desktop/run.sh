@@ -46,13 +46,16 @@ Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 pids+=($!)
 export DISPLAY=$display
 await 10 xdpyinfo
+# services the session bus starts on demand (the window manager's helpers) find the display too
+dbus-update-activation-environment DISPLAY >/dev/null 2>&1 || true
 
 wm=${NUMORA_DESKTOP_WM:-openbox}
 case "$wm" in
   openbox) openbox --sm-disable >/dev/null 2>&1 & ;;
   xfwm4) xfwm4 --compositor=off --sm-client-disable >/dev/null 2>&1 & ;;
   mutter) mutter --x11 --replace --sm-disable >/dev/null 2>&1 & ;;
-  kwin_x11) kwin_x11 --replace >/dev/null 2>&1 & ;;
+  # without compositing: nothing to draw through OpenGL on a virtual screen
+  kwin_x11) KWIN_COMPOSE=N kwin_x11 --replace >/dev/null 2>&1 & ;;
   *) echo "unknown window manager $wm" >&2; exit 1 ;;
 esac
 pids+=($!)
