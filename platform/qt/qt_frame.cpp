@@ -239,11 +239,16 @@ WindowRect bottomLeftRect(const QWidget* frame, const QRect& geometry) {
           geometry.height()};
 }
 
+bool askedToStayOnTop(const QWidget* frame) {
+  const QWindow* handle = frame ? frame->windowHandle() : nullptr;
+  return handle && handle->flags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
 // The initial iconic hint is a wish: mutter and kwin map the window normally. Once the manager
 // has taken the window on (WM_STATE), one that did not make it iconic is asked to minimize it.
 void keepIconicOnceManaged(Window window) {
   Frame* frame = frameOf(window);
-  if (!frame || !frame->widget) return;
+  if (!frame || !frame->widget || !readsWindowManager()) return;
   frame->awaitingIconic = true;
   auto* poll = new QTimer(frame->widget);
   poll->setInterval(kIconicPollMs);
@@ -301,8 +306,7 @@ void keepOnTop(Window window, bool onTop) {
 
 bool driverKeptOnTop(Window window) {
   const Frame* frame = frameOf(window);
-  const QWindow* handle = frame && frame->widget ? frame->widget->windowHandle() : nullptr;
-  return handle && handle->flags().testFlag(Qt::WindowStaysOnTopHint);
+  return frame && askedToStayOnTop(frame->widget);
 }
 
 // Qt hands the limits to the window manager as the frame's size hints (and keeps to them itself).
@@ -328,6 +332,6 @@ SizeLimits driverSizeLimits(Window window) {
 void bringToTop(Window window) {
   const Frame* frame = frameOf(window);
   if (!frame || !frame->widget || QGuiApplication::platformName() == QLatin1String("offscreen")) return;
-  if (driverKeptOnTop(window) && keptAboveByManager(frame->widget)) return;
+  if (askedToStayOnTop(frame->widget) && keptAboveByManager(frame->widget)) return;
   frame->widget->raise();
 }

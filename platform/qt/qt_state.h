@@ -70,6 +70,8 @@ bool terminationRequested();
 
 // A frame shown minimized stays minimized under a window manager that maps it normally instead.
 void keepIconicOnceManaged(Window window);
+// The frame asked the window manager to keep it above the others (keepOnTop).
+bool askedToStayOnTop(const QWidget* frame);
 
 Control* findControl(Window window, int id);
 // The open dialog and the control a widget belongs to (the widget or one of its parents).

@@ -52,6 +52,8 @@ int values(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property, uint32_t* o
 
 }  // namespace
 
+bool readsWindowManager() { return connection() != nullptr; }
+
 ManagedState managedState(const QWidget* window) {
   xcb_connection_t* c = connection();
   const xcb_window_t w = xWindow(window);
@@ -88,6 +90,7 @@ void showNoTitle(QWidget* window) {
 
 #else
 
+bool readsWindowManager() { return false; }
 ManagedState managedState(const QWidget*) { return ManagedState::Unknown; }
 bool keptAboveByManager(const QWidget*) { return false; }
 void showNoTitle(QWidget*) {}

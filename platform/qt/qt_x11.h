@@ -6,6 +6,9 @@ class QWidget;
 
 namespace qtbackend {
 
+// The program runs on an X server whose window manager can be asked.
+bool readsWindowManager();
+
 // The window's WM_STATE as the manager set it when it took the window on.
 enum class ManagedState { Unknown, Normal, Iconic };
 ManagedState managedState(const QWidget* window);

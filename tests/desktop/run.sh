@@ -6,7 +6,7 @@
 #   tests/desktop/run.sh [BUILD_DIR] [unittest names...]
 #
 # NUMORA_DESKTOP_WM picks the window manager: openbox (the default, as in CI), xfwm4, mutter or
-# kwin_x11. NUMORA_DESKTOP_SHOTS names a folder for a screenshot of every failed test.
+# kwin_x11 (Debian's kwin-x11, with kwin-style-breeze for its frames). NUMORA_DESKTOP_SHOTS names a folder for a screenshot of every failed test.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 if [ -z "${NUMORA_DESKTOP_SESSION:-}" ]; then
