@@ -12,6 +12,8 @@
 #include <QElapsedTimer>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPixmap>
 #include <QGroupBox>
 #include <QPalette>
 #include <QAbstractSpinBox>
@@ -106,6 +108,16 @@ ShownControl qtShownControl(Window window, int id) {
   shown.background = static_cast<int>(palette.color(face).rgb() & 0xFFFFFF);
   shown.contrast = contrast(palette.color(text), palette.color(face));
   return shown;
+}
+
+int qtDrawnPixel(Window window, int id, int x, int y) {
+  QWidget* widget = widgetOf(window, id);
+  if (!widget) return -1;
+  const QImage image = widget->grab().toImage();
+  if (x < 0) x += image.width();
+  if (y < 0) y += image.height();
+  if (!image.valid(x, y)) return -1;
+  return static_cast<int>(image.pixel(x, y) & 0xFFFFFF);
 }
 
 void qtUseSystemPalette(bool dark) {

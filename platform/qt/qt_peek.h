@@ -20,6 +20,9 @@ struct ShownControl {
   double contrast = 0;       // of its text against its background, 1 (none) to 21
 };
 ShownControl qtShownControl(Window window, int id);
+// 0xRRGGBB of the pixel at (x, y) of the control as it draws itself (origin its top left; negative
+// counts from the right or the bottom edge); -1 when there is no such control.
+int qtDrawnPixel(Window window, int id, int x, int y);
 int qtClientHeight(Window window);
 // The system's palette for the windows made from now on: a dark one, or the style's own.
 void qtUseSystemPalette(bool dark);
