@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/window_system.h"
 
@@ -28,6 +29,14 @@ int qtClientHeight(Window window);
 void qtUseSystemPalette(bool dark);
 // Entries the dropped list of a drop-down list shows without scrolling.
 int qtDroppedEntries(Window window, int id);
+
+// The lines of the help viewer's list of that accessible name ("Contents", "Index"), and whether
+// each shows its whole text (wrapped where it is wider than the list, never cut off).
+struct ShownListLine {
+  std::string text;  // UTF-8
+  bool whole = false;
+};
+std::vector<ShownListLine> qtHelpViewerList(const std::string& accessibleName);
 
 // Runs the event loop until the window is the active one, at most `milliseconds`.
 bool qtWaitUntilActive(Window window, int milliseconds);
