@@ -188,10 +188,7 @@ void colour(QWidget* widget, ControlKind kind, int foreground, int background) {
   }
 }
 
-// A style draws a button's face as a gradient lighter than the palette's button colour, and its
-// frame in a grey of its own: a button with colours of its own is drawn flat in its face colour,
-// framed in its border colour (else a shade off the face, as a style's outline is), its face
-// darker while it is held down, its frame doubled while it has the keyboard.
+// The colour moved by `amount` (0 to 1) toward black, or toward white when it is dark.
 QColor shadeOff(const QColor& colour, double amount) {
   const QColor end = luminance(colour) > 0.18 ? QColor(Qt::black) : QColor(Qt::white);
   const auto mix = [amount](float a, float b) { return static_cast<float>(a + (b - a) * amount); };
@@ -201,6 +198,10 @@ QColor shadeOff(const QColor& colour, double amount) {
 
 QString cssColour(const QColor& colour) { return colour.name(QColor::HexRgb); }
 
+// A style draws a button's face as a gradient lighter than the palette's button colour, and its
+// frame in a grey of its own: a button with colours of its own is drawn flat in its face colour,
+// framed in its border colour (else a shade off the face, as a style's outline is), its face
+// darker while it is held down, its frame doubled while it has the keyboard.
 QString buttonSheet(const QPalette& palette, int border) {
   const QColor face = palette.color(QPalette::Button), text = palette.color(QPalette::ButtonText);
   const QColor frame = border != kNoColour ? QColor(QRgb(border)) : shadeOff(face, 0.35);
