@@ -75,9 +75,11 @@ bool backendFrameShown(Window window) {
 void backendShowMinimized(Window window, bool minimized) {
   QWidget* widget = widgetOf(window);
   if (!widget) return;
-  if (minimized)
+  if (minimized) {
+    const bool mapsNow = !widget->isVisible();
     widget->showMinimized();
-  else
+    if (mapsNow) keepIconicOnceManaged(window);
+  } else
     widget->showNormal();
 }
 
@@ -89,8 +91,10 @@ bool backendIsActive(Window window) {
   return widget && widget->isActiveWindow() && (!pressedWindow() || pressedWindow() == widget);
 }
 
+// A minimized window keeps its focus control for later: activated, some window managers (mutter)
+// would restore it.
 void backendActivate(Window window) {
-  if (QWidget* widget = widgetOf(window)) {
+  if (QWidget* widget = widgetOf(window); widget && !widget->isMinimized()) {
     forgetPressedWindow();
     widget->activateWindow();
   }
