@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -95,8 +96,13 @@ bool backendIsActive(Window window) {
 // would restore it.
 void backendActivate(Window window) {
   if (QWidget* widget = widgetOf(window); widget && !widget->isMinimized()) {
+    const bool pressedElsewhere = pressedWindow() && pressedWindow() != widget;
     forgetPressedWindow();
-    widget->activateWindow();
+    // Qt asks nothing of the window manager for a window that it still counts as active
+    if (pressedElsewhere && widget->windowHandle())
+      widget->windowHandle()->requestActivate();
+    else
+      widget->activateWindow();
   }
 }
 
