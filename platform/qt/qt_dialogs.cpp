@@ -99,10 +99,12 @@ void backendActivate(Window window) {
     const bool pressedElsewhere = pressedWindow() && pressedWindow() != widget;
     forgetPressedWindow();
     // Qt asks nothing of the window manager for a window that it still counts as active
-    if (pressedElsewhere && widget->windowHandle())
+    if (pressedElsewhere && widget->windowHandle()) {
       widget->windowHandle()->requestActivate();
-    else
+      askForKeyboard(widget);  // the window manager may answer the click after this request
+    } else {
       widget->activateWindow();
+    }
   }
 }
 
@@ -178,20 +180,31 @@ namespace {
 
 constexpr int kActivationMilliseconds = 50, kActivationSteps = 40;
 
-void activateAgain(const QPointer<QWidget>& window, int stepsLeft) {
-  if (!window || !window->isVisible() || window->isActiveWindow() || !QApplication::activeWindow()) return;
-  window->activateWindow();
+// Asks again, for a short while, until the window has the keyboard; a mouse press of the user
+// meanwhile, or the keyboard gone to another program, ends the asking.
+void keepAsking(const QPointer<QWidget>& window, int presses, int stepsLeft) {
+  if (!window || !window->isVisible() || window->isActiveWindow() || !QApplication::activeWindow() ||
+      userPresses() != presses)
+    return;
+  if (QWindow* handle = window->windowHandle()) handle->requestActivate();
   if (stepsLeft > 0)
-    QTimer::singleShot(kActivationMilliseconds, window.data(), [window, stepsLeft] { activateAgain(window, stepsLeft - 1); });
+    QTimer::singleShot(kActivationMilliseconds, window.data(),
+                       [window, presses, stepsLeft] { keepAsking(window, presses, stepsLeft - 1); });
 }
 
 }  // namespace
 
-void activateWhenMapped(QWidget* window) {
-  window->activateWindow();
+void askForKeyboard(QWidget* window) {
   if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
   const QPointer<QWidget> watched = window;
-  QTimer::singleShot(kActivationMilliseconds, window, [watched] { activateAgain(watched, kActivationSteps); });
+  const int presses = userPresses();
+  QTimer::singleShot(kActivationMilliseconds, window,
+                     [watched, presses] { keepAsking(watched, presses, kActivationSteps); });
+}
+
+void activateWhenMapped(QWidget* window) {
+  window->activateWindow();
+  askForKeyboard(window);
 }
 
 QWidget* runningModalFrame() {

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QWindow>
 #include <QPointer>
 #include <QScreen>
@@ -175,6 +176,7 @@ bool controlEvent(Window window, int id, QWidget* widget, QEvent* event) {
 }
 
 QPointer<QWidget> lastPressedWindow;
+int pressesSeen = 0;
 
 struct Blocking {
   QPointer<QWidget> modal, owner;
@@ -224,6 +226,13 @@ class InputWatch : public QObject {
     const bool input = isInput(type) && event->spontaneous();
     if (!input && type != QEvent::WindowActivate) return false;
     QWidget* window = static_cast<QWidget*>(watched)->window();
+    // a press goes on to the parents of a widget that does not take it: it is counted once
+    if (type == QEvent::MouseButtonPress && input) {
+      static quint64 lastPress = 0;
+      const quint64 at = static_cast<QMouseEvent*>(event)->timestamp();
+      if (at != lastPress || at == 0) ++pressesSeen;
+      lastPress = at;
+    }
     QWidget* blocker = blockings().empty() ? nullptr : blockerOf(window);
     if (!blocker) {
       if (type == QEvent::MouseButtonPress) lastPressedWindow = window;
@@ -319,6 +328,7 @@ int runBlocking(QDialog& dialog, QWidget* owner) {
 }
 
 QWidget* pressedWindow() { return lastPressedWindow; }
+int userPresses() { return pressesSeen; }
 void forgetPressedWindow() { lastPressedWindow = nullptr; }
 
 QRect frameGeometry(const QWidget* frame, const WindowRect& rect) {

@@ -134,6 +134,10 @@ void forgetPressedWindow();
 // request is made again with the newest event's time, for a short while, as long as the program
 // has the keyboard and the window has not.
 void activateWhenMapped(QWidget* window);
+// The asking again of activateWhenMapped alone, for a window already asked for.
+void askForKeyboard(QWidget* window);
+// How many mouse presses of the user the program has had.
+int userPresses();
 // The window menu at a place of the screen; `extended`, when given, is a field's edit menu that
 // the window's entries are added to.
 // `id`: the control it was opened on (0: the window's background).
