@@ -29,6 +29,11 @@ void driverMinimize(Window window);
 void driverRestore(Window window);
 void driverClose(Window window);                                // the system menu's Close
 void driverPressEscape(Window window);
+// A key chord into whatever has the keyboard, as platform/shortcut_table.h writes it: "Alt+A",
+// "Ctrl+Shift+S", "Return", "Down".
+void driverPressChord(const std::string& chord);
+// What the control shows when the pointer rests on it.
+std::string driverToolTip(Window window, int id);
 void driverPressF1(Window window);  // help for the control that has the focus
 
 // Message boxes never wait while the driver is in use: they take the next scripted answer

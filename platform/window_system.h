@@ -107,6 +107,12 @@ int listSelection(Window window, int id);               // -1 when none
 std::string listItemText(Window window, int id, int index);
 int listItemCount(Window window, int id);
 void listDeleteAll(Window window, int id);
+// The entry of a list box the keyboard stands on, without choosing it (-1: none); emptying the
+// list forgets it.
+void listSetCurrentItem(Window window, int id, int index);
+int listCurrentItem(Window window, int id);
+// The text a control shows when the pointer rests on it (empty: none).
+void setToolTip(Window window, int id, const std::string& text);
 
 void setSpinLimits(Window window, int id, int low, int high);
 void setSpinValue(Window window, int id, int value);  // notifies NotifySpinChanged

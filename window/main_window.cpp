@@ -16,6 +16,7 @@
 #include "window/history_file.h"
 #include "window/main_window_state.h"
 #include "window/recalculation.h"
+#include "window/shortcut_tips.h"
 
 MainWindowState mainState;
 
@@ -111,6 +112,7 @@ void startMainWindow(Window w) {
   if (!mainState.historyFileNamed) mainState.historyFile = "HISTORY.TXT";
   setMainTitle();
   startSystemMenu(w);
+  showShortcutTips(w, kMainDialog);
   loadHistory();
   setToolkitLanguage(engine.language == German);
   createHelp();
@@ -247,6 +249,11 @@ int mainWindowProcedure(Window window, const Message& message) {
     case MsgCommand:
       // other ids, the Escape key's cancel among them, are not passed on: it does not close
       if (handleSystemMenuCommand(message.id) && !mainState.helpMode) return 1;
+      // Escape puts a shown history list away, as a click into the formula field does
+      if (message.id == kCancelCommand && mainState.historyShown != 0 && !mainState.helpMode) {
+        hideHistoryList();
+        return 1;
+      }
       if (mainState.helpMode)
         explainControl(message.id);
       else

@@ -8,16 +8,8 @@
 #include "engine/capacities.h"
 #include "numora_version.h"
 #include "platform/window_system.h"
+#include "resources/main_ids.h"
 
-// Controls of the main window that more than one piece of the window logic addresses.
-enum MainControl {
-  HistoryList = 101, FormulaField = 102, ResultField = 121, XField = 141, YField = 142, ZField = 143,
-  AutoclipBox = 144, HistoryFormulasButton = 147, CommentsButton = 148, ClipvarBox = 150,
-  WField = 156, VField = 157, PrecisionSpin = 136, OutputFormatList = 171, StatusLine = 174,
-  ZButton = 153, ToClipboardButton = 169, XButton = 151, YButton = 152,
-};
-
-inline constexpr int kMainDialog = 100;
 inline constexpr int kMainTimer = 1001;
 inline constexpr int kTickMilliseconds = 800;
 inline constexpr int kCancelCommand = 2;  // what the Escape key sends

@@ -9,6 +9,7 @@
 #include "window/colour_scheme.h"
 #include "window/main_window_state.h"
 #include "window/recalculation.h"
+#include "window/shortcut_tips.h"
 
 int scientificWindowProcedure(Window window, const Message& message) {
   switch (message.kind) {
@@ -17,6 +18,7 @@ int scientificWindowProcedure(Window window, const Message& message) {
       removeMaximize(window);
       setChecked(window, SciDegree, engine.angleMode == Degrees);
       applyWindowColours(window);
+      showShortcutTips(window, kScientificDialog);
       return 1;
     case MsgCommand:
       // in help mode the main window explains the button

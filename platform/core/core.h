@@ -16,6 +16,7 @@
 
 #include "platform/dialog_template.h"
 #include "platform/driver.h"
+#include "platform/shortcut_table.h"
 #include "platform/window_system.h"
 
 namespace platformcore {
@@ -123,6 +124,12 @@ void pressEscape(Window window);   // the cancel command, then the default handl
 // A paste into an entry field: the procedure hears of the clipboard's text and may rewrite it,
 // then it is inserted at the cursor as far as the field's limit allows.
 void pasteIntoField(Window window, int id);
+
+// A key chord that reached control `id` (0: the frame) of the window that has the keyboard: a
+// shortcut of the window's family presses its button as a click does, Return presses a focused
+// push button or chooses a list's current entry, the arrows move through a radio group or a list.
+// True when it was used; the control then does not get it.
+bool pressChord(Window window, int id, const Chord& chord);
 
 // The window menu: whether the program gave the window one, the whole menu as the user sees it
 // (the window's own entries first), a choice carried out (0: dismissed), and the next scripted

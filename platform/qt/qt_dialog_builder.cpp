@@ -385,7 +385,7 @@ void buildDialog(Window window, Frame& dialog, const DialogTemplate& from, QWidg
     else if (c.text && *c.text) widget->setAccessibleName(withoutAmpersandDoubling(captionOf(c.text)));
     colour(widget, c.kind, c.foreground, c.background);
     if (c.style & StyleHidden) widget->hide();
-    if (c.kind == ControlKind::EntryField) installEventFilter(widget);
+    installEventFilter(widget);  // the keyboard's chords, a field's paste and menu
     Control control;
     control.id = c.id;
     control.kind = c.kind;

@@ -113,7 +113,7 @@ void popupWindowMenu(Window window, int id, const QPoint& where, QMenu* extended
 void showColours(Window window, int id);
 // The template's way of colouring a widget of a kind (kNoColour: that side as the palette has it).
 void paintColours(QWidget* widget, ControlKind kind, int foreground, int background);
-void deliverKey(QWidget* widget, int qtKey, const QString& text);
+void deliverKey(QWidget* widget, int qtKey, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // One typed character (code page 850), as its key press.
 void deliverCharacter(QWidget* widget, char character);
 
