@@ -157,7 +157,8 @@ void startMainWindow(Window w) {
 void tick(Window w) {
   if (mainState.firstTick) {
     mainState.firstTick = false;
-    setFocus(w, FormulaField);
+    // a history list the user opened at once keeps the keys: the formula field's focus would hide it
+    setFocus(w, mainState.historyShown != 0 ? HistoryList : FormulaField);
   }
   if (variables.zInUse) takeClipboardText(ZField, variables.storedZText, kZFieldLimit, true);
   undoTick();

@@ -138,8 +138,18 @@ def xprop(wid, name):
     return run("xprop", "-id", wid, name, check=False).strip()
 
 
+def pointer():
+    """(x, y) of the pointer on the screen."""
+    values = dict(line.split("=", 1) for line in xdotool("getmouselocation", "--shell").split())
+    return int(values["X"]), int(values["Y"])
+
+
 def click_at(x, y, button=1):
-    xdotool("mousemove", "--sync", x, y, "click", button)
+    # mousemove --sync waits for the pointer to move, which it never does when it is there already
+    # (the same control of the next program, at the same place): it would wait its 15 s out
+    if pointer() != (x, y):
+        xdotool("mousemove", "--sync", x, y)
+    xdotool("click", button)
 
 
 def key(*keys):

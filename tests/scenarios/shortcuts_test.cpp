@@ -369,6 +369,8 @@ TEST_F(Scenario, HistoryListIsPickedWithUpDownAndReturn) {
     EXPECT_EQ(text(w, FormulaField), "12+2") << "the keys are back in the formula (a recalled one shows from its start)";
 
     driverPressChord("Alt+H");
+    driverTick(w, kMainTimer);  // the first tick, which gives the formula field the keys at start
+    EXPECT_TRUE(isVisible(w, HistoryList)) << "the list keeps them";
     driverPressEscape(w);
     EXPECT_FALSE(isVisible(w, HistoryList)) << "Escape puts it away";
     EXPECT_TRUE(isVisible(w, 0));
