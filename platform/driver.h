@@ -61,6 +61,8 @@ struct ShownHelp {
   int page;
 };
 const std::vector<ShownHelp>& driverHelpShown();
+// The book the viewer has open: its contents and the index it lists (empty when none is open).
+const HelpBook& driverHelpBook();
 
 // What reached the user otherwise.
 int driverBeeps();

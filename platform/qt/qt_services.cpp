@@ -21,6 +21,7 @@
 #include "numora_version.h"
 #include "platform/core/backend.h"
 #include "platform/qt/qt_state.h"
+#include "platform/qt/qt_x11.h"
 
 namespace qtbackend {
 
@@ -72,6 +73,7 @@ int startWindowSystem(int& argc, char** argv, std::string& reason) {
   // The program's icon in every size that desktop/icons holds, for its windows and the task bar;
   // the desktop entry's name ties the windows to the menu entry.
   Q_INIT_RESOURCE(numora_icon);
+  Q_INIT_RESOURCE(arrows);
   QIcon icon;
   // Each read as PNG: a reader that has to guess the format loads every image plugin first.
   for (const QFileInfo& file : QDir(QStringLiteral(":/numora/icons")).entryInfoList())
@@ -218,6 +220,7 @@ MessageBoxAnswer messageBox(Window owner, const std::string& text, MessageBoxSty
     buttons = QMessageBox::Yes | QMessageBox::No;
   }
   QMessageBox box(icon, QString(), fromCp850(text), buttons, parent);
+  showNoTitle(&box);
   box.setDefaultButton(fallback == MessageBoxAnswer::Yes ? QMessageBox::Yes : QMessageBox::Ok);
   const int answer = box.exec();
   if (style != MessageBoxStyle::YesNoWarning) return MessageBoxAnswer::Ok;

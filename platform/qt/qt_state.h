@@ -51,6 +51,9 @@ struct Frame {
   QRect refused, correction;
   int refusals = 0;
   bool adjusting = false;
+  // Shown minimized: until the window manager says whether it took the window on iconic, the
+  // frame does not report a restore.
+  bool awaitingIconic = false;
   double unitX = 2, unitY = 2;  // pixels per dialog unit
 };
 
@@ -64,6 +67,11 @@ using namespace platformcore;
 void watchTermination();
 // True once such a signal came: a message box is then answered with its default unseen.
 bool terminationRequested();
+
+// A frame shown minimized stays minimized under a window manager that maps it normally instead.
+void keepIconicOnceManaged(Window window);
+// The frame asked the window manager to keep it above the others (keepOnTop).
+bool askedToStayOnTop(const QWidget* frame);
 
 Control* findControl(Window window, int id);
 // The open dialog and the control a widget belongs to (the widget or one of its parents).
@@ -111,8 +119,9 @@ void popupWindowMenu(Window window, int id, const QPoint& where, QMenu* extended
 // The palette of a control (id 0: the frame) from the colours it shows, as the template's are set:
 // a colour given for one side only is kept readable against the other.
 void showColours(Window window, int id);
-// The template's way of colouring a widget of a kind (kNoColour: that side as the palette has it).
-void paintColours(QWidget* widget, ControlKind kind, int foreground, int background);
+// The template's way of colouring a widget of a kind (kNoColour: that side as the palette has it);
+// `border`, when given, is the colour of the control's frame.
+void paintColours(QWidget* widget, ControlKind kind, int foreground, int background, int border);
 void deliverKey(QWidget* widget, int qtKey, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // One typed character (code page 850), as its key press.
 void deliverCharacter(QWidget* widget, char character);
