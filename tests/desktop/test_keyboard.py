@@ -213,6 +213,21 @@ class Keys(KeyboardCase):
         wait_until(lambda: checked("1 (char)"), 5, "Up to 1 (char)")
         self.assertTrue(checked("signed"), "the other group keeps its choice")
 
+    def open_about(self):
+        key("shift+F10")  # the window menu; its last entries are the program's: About is the fourth from the end
+        key("Up", "Up", "Up", "Up", "Return")
+        return self.program.window("About Numora")
+
+    def test_the_about_dialog_from_the_keyboard(self):
+        about = self.open_about()
+        key("Tab", "Tab", "Tab")  # from the description through the buttons in reading order to OK
+        wait_until(lambda: has_state(find(about, "push button", "OK"), pyatspi.STATE_FOCUSED), 5, "the keys on OK")
+        key("Return")  # presses the focused button
+        wait_until(lambda: not self.program.has_window("About Numora"), 5, "Return on OK to close the dialog")
+        self.open_about()
+        key("alt+o")
+        wait_until(lambda: not self.program.has_window("About Numora"), 5, "Alt+O to close the dialog")
+
 
 class ZEveryCommandButton(unittest.TestCase):
     """Runs after the classes above (unittest takes them in the order of their names)."""

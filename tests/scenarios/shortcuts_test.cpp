@@ -283,6 +283,7 @@ TEST_F(Scenario, ReturnPressesTheFocusedButton) {
     driverSetScript(
         [](void* context) {
           const Window about = driverFindWindow(kAboutDialog);
+          EXPECT_EQ(driverToolTip(about, AboutOk), "Alt+O") << "its tool tips show its chords too";
           setFocus(about, AboutOk);
           driverPressChord("Return");
           static_cast<AboutPress*>(context)->seen = driverFindWindow(kAboutDialog) == kNoWindow ? "closed" : "open";
