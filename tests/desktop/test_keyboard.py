@@ -224,6 +224,7 @@ class Keys(KeyboardCase):
         wait_until(lambda: has_state(find(about, "push button", "OK"), pyatspi.STATE_FOCUSED), 5, "the keys on OK")
         key("Return")  # presses the focused button
         wait_until(lambda: not self.program.has_window("About Numora"), 5, "Return on OK to close the dialog")
+        self.click_into_formula()
         self.open_about()
         key("alt+o")
         wait_until(lambda: not self.program.has_window("About Numora"), 5, "Alt+O to close the dialog")
