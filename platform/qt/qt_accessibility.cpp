@@ -5,6 +5,7 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QComboBox>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -93,6 +94,30 @@ void tellDescription(QWidget* widget, const QString& text) {
   bus.send(signal);
 }
 
+// A screen reader says a drop-down list's label in place of its name, the entry it shows, and
+// finds no value beside it (Qt's list offers no selection to read): the entry is its description
+// too, and a change of it is heard while the list has the keys.
+void describeShownEntry(QComboBox* list) {
+  list->setAccessibleDescription(list->currentText());
+  if (list->hasFocus()) tellDescription(list, list->currentText());
+}
+
+// What a control says when no news is told of it.
+void takeBackNews(QWidget* widget) {
+  if (auto* list = qobject_cast<QComboBox*>(widget))
+    describeShownEntry(list);
+  else
+    widget->setAccessibleDescription(QString());
+}
+
+void keepShownEntryDescribed(QWidget* widget) {
+  auto* list = qobject_cast<QComboBox*>(widget);
+  if (!list || list->property("numoraDescribed").toBool()) return;
+  list->setProperty("numoraDescribed", true);
+  QObject::connect(list, &QComboBox::currentIndexChanged, list, [list] { describeShownEntry(list); });
+  describeShownEntry(list);
+}
+
 QWidget* widgetOf(Window window, int id) {
   if (id == 0) {
     const Frame* frame = frameOf(window);
@@ -121,6 +146,7 @@ void nameControls(const Frame& frame, int templateId) {
       control.widget->setAccessibleName(fromCp850(name));
     if (const char* label = accessibleLabelOf(templateId, control.id, german))
       labelFor(frame, control)->setText(fromCp850(label));
+    if (control.kind == ControlKind::DropDownList) keepShownEntryDescribed(control.widget);
   }
 }
 
@@ -144,10 +170,10 @@ void platformcore::backendAnnounce(Window window, const std::string& text) {
   if (!watching && qApp) {
     watching = true;
     QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* old, QWidget*) {
-      if (old && old == lastAnnounced) old->setAccessibleDescription(QString());
+      if (old && old == lastAnnounced) takeBackNews(old);
     });
   }
-  if (lastAnnounced && lastAnnounced != target) lastAnnounced->setAccessibleDescription(QString());
+  if (lastAnnounced && lastAnnounced != target) takeBackNews(lastAnnounced);
   lastAnnounced = target;
   target->setAccessibleDescription(fromCp850(text));
   tellDescription(target, fromCp850(text));

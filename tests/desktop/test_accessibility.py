@@ -141,7 +141,9 @@ class Reach(ScreenReaderCase):
 
     def test_windows_lists_and_radio_groups_have_roles_and_labels(self):
         self.assertEqual(self.main.getRoleName(), "frame")
-        self.assertEqual(labels(self.control("combo box", "normal (dot)")), ["output format"])
+        formats = self.control("combo box", "normal (dot)")
+        self.assertEqual(labels(formats), ["output format"])
+        self.assertEqual(formats.description, "normal (dot)", "the entry is heard beside the label")
         self.click_into_formula()
         self.press("prg")
         prg = self.program.window("Programmers window")
