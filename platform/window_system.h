@@ -16,7 +16,7 @@ inline constexpr Window kNoWindow = 0;
 
 // Notification codes of controls.
 enum NotifyCode {
-  NotifyFocus = 1,     // an entry field got the focus
+  NotifyFocus = 1,     // an entry field or a spin button got the focus
   NotifyClicked = 1,   // a push button, a check box
   NotifySelected = 1,  // a list entry was chosen (also by the program)
   NotifyChanged = 4,   // the text of an entry field changed (also by the program)

@@ -2,6 +2,8 @@
 #include <iterator>
 
 #include "engine/engine_state.h"
+#include "resources/programmers_ids.h"
+#include "resources/scientific_ids.h"
 #include "window/editing.h"
 #include "window/help.h"
 #include "window/main_window_state.h"
@@ -31,6 +33,18 @@ int panelOf(int id) {
   return 0;
 }
 
+// A click that asked for an explanation may have ticked "degree" or moved a radio button of the
+// programmer's window without changing the setting: the controls show the setting in force again.
+void showToolWindowSettings(int id) {
+  if (id == SciDegree && mainState.scientificWindow != kNoWindow)
+    setChecked(mainState.scientificWindow, SciDegree, engine.angleMode == Degrees);
+  const Window prg = mainState.programmersWindow;
+  if (prg == kNoWindow || id < PrgWidth4 || id > PrgUnsigned) return;
+  const int width = engine.intFormat.width;
+  setChecked(prg, width == 1 ? PrgWidth1 : width == 2 ? PrgWidth2 : PrgWidth4, true);
+  setChecked(prg, engine.intFormat.isSigned ? PrgSigned : PrgUnsigned, true);
+}
+
 }  // namespace
 
 void startButtonHelp() {
@@ -47,6 +61,7 @@ void explainControl(int id) {
   // the click that asked for the explanation leaves the settings as they were
   if (id == AutoclipBox) setChecked(mainState.mainWindow, AutoclipBox, mainState.autoclip);
   if (id == ClipvarBox) setChecked(mainState.mainWindow, ClipvarBox, mainState.clipvar);
+  showToolWindowSettings(id);
   if (const int panel = panelOf(id); panel != 0)
     showHelpPanel(panel);
   else

@@ -104,8 +104,12 @@ void createHelp() {
   }
   HelpBook book;
   book.title = chooseText("documentation Numora ", "Dokumentation Numora ") + std::string(kVersion);
-  for (const HelpPanel& panel : parseHelpDocument(text).panels)
-    book.pages.push_back({panel.number, panel.title, panel.keywords, panel.body});
+  const HelpDocument document = parseHelpDocument(text);
+  for (const HelpPanel& panel : document.panels) book.pages.push_back({panel.number, panel.title, {}, panel.body});
+  // the viewer lists each page's keywords: those of the cleaned index
+  for (const HelpIndexEntry& entry : helpIndex(document))
+    for (HelpPage& page : book.pages)
+      if (page.number == entry.panel) page.keywords.push_back(entry.text);
   book.usingHelp = chooseText(kUsingHelpEnglish, kUsingHelpGerman);
   if (engine.language == German)
     book.captions = {"Inhalt", "Index", "Filter", "Zur\xC3\xBC" "ck", "Vor", "Benutzung der Hilfe"};

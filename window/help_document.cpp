@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <cstddef>
+#include <map>
 #include <set>
 
 namespace {
@@ -42,6 +43,46 @@ std::vector<std::string> keywordsOf(const std::string& list) {
     from = comma + 1;
   }
   return keywords;
+}
+
+// The UTF-8 text as its code points; a byte that starts no sequence stands for itself.
+std::vector<char32_t> codePoints(const std::string& text) {
+  std::vector<char32_t> points;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+    char32_t point = length == 1 ? byte : byte & (0x3F >> (length - 1));
+    std::size_t k = 1;
+    for (; k < length && i + k < text.size() && (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80; ++k)
+      point = point << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    points.push_back(k == length ? point : byte);
+    i += k;
+  }
+  return points;
+}
+
+// Letters as the help files write them: Latin with its accents (not × and ÷), Greek and beyond;
+// arrows and other symbols are none.
+bool isLetterOrDigit(char32_t c) {
+  if (c < 0x80) return std::isalnum(static_cast<int>(c)) != 0;
+  if (c == 0xD7 || c == 0xF7) return false;
+  return (c >= 0xC0 && c <= 0x24F) || (c >= 0x370 && c < 0x2000);
+}
+
+// The keyword as compared: upper and lower case alike (ASCII and Latin-1 letters).
+std::u32string folded(const std::string& keyword) {
+  std::u32string key;
+  for (char32_t c : codePoints(keyword)) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) c += 0x20;
+    key += c;
+  }
+  return key;
+}
+
+bool namesSomething(const std::string& keyword) {
+  for (char32_t c : codePoints(keyword))
+    if (isLetterOrDigit(c)) return true;
+  return false;
 }
 
 }  // namespace
@@ -88,6 +129,33 @@ const HelpPanel* findHelpPanel(const HelpDocument& document, int number) {
   for (const HelpPanel& panel : document.panels)
     if (panel.number == number) return &panel;
   return nullptr;
+}
+
+std::vector<HelpIndexEntry> helpIndex(const HelpDocument& document) {
+  struct Keyword {
+    std::string spelling;     // as the file first writes it
+    std::vector<int> panels;  // once each, in the file's order
+  };
+  std::map<std::u32string, Keyword> keywords;
+  std::vector<std::pair<const Keyword*, int>> order;  // each (keyword, panel) as it first comes
+  for (const HelpPanel& panel : document.panels)
+    for (const std::string& word : panel.keywords) {
+      if (!namesSomething(word)) continue;
+      Keyword& keyword = keywords[folded(word)];
+      if (keyword.spelling.empty()) keyword.spelling = word;
+      bool known = false;
+      for (int number : keyword.panels) known = known || number == panel.number;
+      if (known) continue;
+      keyword.panels.push_back(panel.number);
+      order.emplace_back(&keyword, panel.number);
+    }
+  std::vector<HelpIndexEntry> index;
+  for (const auto& [keyword, number] : order) {
+    std::string text = keyword->spelling;
+    if (keyword->panels.size() > 1) text += " \xE2\x80\x93 " + findHelpPanel(document, number)->title;
+    index.push_back({text, number});
+  }
+  return index;
 }
 
 std::vector<int> helpPanelLinks(const HelpPanel& panel) {

@@ -24,5 +24,17 @@ HelpDocument parseHelpDocument(const std::string& text);
 
 const HelpPanel* findHelpPanel(const HelpDocument& document, int number);
 
+// One line of the index: its text and the panel it leads to.
+struct HelpIndexEntry {
+  std::string text;
+  int panel = 0;
+};
+
+// The index of the panels' keywords, in the panels' order: keywords that differ only in case are
+// one, spelled as the file first writes it; one that several panels give is listed for each with
+// the panel's title after it, so that no two lines read alike; a keyword without a letter or a
+// digit (a lone `"` or `**`) names nothing a reader looks for and is left out.
+std::vector<HelpIndexEntry> helpIndex(const HelpDocument& document);
+
 // The panel numbers that the text of a panel links to, in their order.
 std::vector<int> helpPanelLinks(const HelpPanel& panel);

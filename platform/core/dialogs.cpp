@@ -153,7 +153,7 @@ void giveFocus(Window window, int id) {
   const ControlTemplate* control = controlOf(window, id);
   if (!dialog || !control || dialog->focus == id) return;
   dialog->focus = id;
-  if (isEntry(control->kind)) notify(window, id, NotifyFocus);
+  if (isEntry(control->kind) || control->kind == ControlKind::SpinButton) notify(window, id, NotifyFocus);
 }
 
 void focusControl(Window window, int id) {

@@ -47,3 +47,8 @@ bool showHelp(HelpView view, int page) {
   backendShowHelp(view, page);
   return true;
 }
+
+const HelpBook& driverHelpBook() {
+  noteDriverUse();
+  return openBook().book;
+}

@@ -30,7 +30,7 @@ void showColours(Window window, int id) {
   widget->setPalette(QPalette());
   widget->setAutoFillBackground(false);
   paintColours(widget, control->kind, shownColour(window, id, ColourKind::Foreground),
-               shownColour(window, id, ColourKind::Background));
+               shownColour(window, id, ColourKind::Background), shownColour(window, id, ColourKind::Border));
 }
 
 }  // namespace qtbackend

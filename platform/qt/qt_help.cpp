@@ -107,6 +107,17 @@ void fill() {
   }
 }
 
+// A list of titles or keywords wraps a line that is wider than the list, rather than cutting it off.
+QListWidget* wrappingList(const std::string& name) {
+  auto* list = new QListWidget;
+  list->setAccessibleName(QString::fromStdString(name));
+  list->setWordWrap(true);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setResizeMode(QListView::Adjust);
+  list->setSpacing(1);  // the lines of one entry stand closer than two entries
+  return list;
+}
+
 QPushButton* button(const QString& caption, QWidget* parent) {
   auto* b = new QPushButton(caption, parent);
   b->setAccessibleName(caption);
@@ -133,16 +144,14 @@ void build() {
   buttons->addWidget(usingHelp);
 
   v.tabs = new QTabWidget;
-  v.contents = new QListWidget;
-  v.contents->setAccessibleName(QString::fromStdString(captions.contents));
+  v.contents = wrappingList(captions.contents);
   auto* indexPane = new QWidget;
   auto* indexLayout = new QVBoxLayout(indexPane);
   indexLayout->setContentsMargins(0, 0, 0, 0);
   v.filter = new QLineEdit;
   v.filter->setAccessibleName(QString::fromStdString(captions.filter));
   v.filter->setPlaceholderText(QString::fromStdString(captions.filter));
-  v.index = new QListWidget;
-  v.index->setAccessibleName(QString::fromStdString(captions.index));
+  v.index = wrappingList(captions.index);
   indexLayout->addWidget(v.filter);
   indexLayout->addWidget(v.index);
   v.tabs->addTab(v.contents, QString::fromStdString(captions.contents));

@@ -12,11 +12,14 @@
 #include <QElapsedTimer>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPixmap>
 #include <QGroupBox>
 #include <QPalette>
 #include <QAbstractSpinBox>
 #include <QAbstractScrollArea>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
@@ -106,6 +109,36 @@ ShownControl qtShownControl(Window window, int id) {
   shown.background = static_cast<int>(palette.color(face).rgb() & 0xFFFFFF);
   shown.contrast = contrast(palette.color(text), palette.color(face));
   return shown;
+}
+
+int qtDrawnPixel(Window window, int id, int x, int y) {
+  QWidget* widget = widgetOf(window, id);
+  if (!widget) return -1;
+  const QImage image = widget->grab().toImage();
+  if (x < 0) x += image.width();
+  if (y < 0) y += image.height();
+  if (!image.valid(x, y)) return -1;
+  return static_cast<int>(image.pixel(x, y) & 0xFFFFFF);
+}
+
+std::vector<ShownListLine> qtHelpViewerList(const std::string& accessibleName) {
+  std::vector<ShownListLine> lines;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    for (QListWidget* list : top->findChildren<QListWidget*>()) {
+      if (list->accessibleName() != QString::fromStdString(accessibleName) || !list->isVisible()) continue;
+      const int room = list->viewport()->width();
+      for (int row = 0; row < list->count(); ++row) {
+        const QListWidgetItem* item = list->item(row);
+        const QRect rect = list->visualItemRect(item);
+        // the text as it wraps in the item's width, less the margins the style keeps around it
+        const QRect needed = list->fontMetrics().boundingRect(QRect(0, 0, rect.width() - 8, 1 << 20),
+                                                              Qt::TextWordWrap, item->text());
+        lines.push_back({item->text().toStdString(),
+                         rect.left() >= 0 && rect.right() < room && needed.height() <= rect.height() &&
+                             needed.width() <= rect.width()});
+      }
+    }
+  return lines;
 }
 
 void qtUseSystemPalette(bool dark) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/window_system.h"
 
@@ -20,11 +21,22 @@ struct ShownControl {
   double contrast = 0;       // of its text against its background, 1 (none) to 21
 };
 ShownControl qtShownControl(Window window, int id);
+// 0xRRGGBB of the pixel at (x, y) of the control as it draws itself (origin its top left; negative
+// counts from the right or the bottom edge); -1 when there is no such control.
+int qtDrawnPixel(Window window, int id, int x, int y);
 int qtClientHeight(Window window);
 // The system's palette for the windows made from now on: a dark one, or the style's own.
 void qtUseSystemPalette(bool dark);
 // Entries the dropped list of a drop-down list shows without scrolling.
 int qtDroppedEntries(Window window, int id);
+
+// The lines of the help viewer's list of that accessible name ("Contents", "Index"), and whether
+// each shows its whole text (wrapped where it is wider than the list, never cut off).
+struct ShownListLine {
+  std::string text;  // UTF-8
+  bool whole = false;
+};
+std::vector<ShownListLine> qtHelpViewerList(const std::string& accessibleName);
 
 // Runs the event loop until the window is the active one, at most `milliseconds`.
 bool qtWaitUntilActive(Window window, int milliseconds);

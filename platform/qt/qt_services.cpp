@@ -74,6 +74,7 @@ int startWindowSystem(int& argc, char** argv, std::string& reason) {
   // The program's icon in every size that desktop/icons holds, for its windows and the task bar;
   // the desktop entry's name ties the windows to the menu entry.
   Q_INIT_RESOURCE(numora_icon);
+  Q_INIT_RESOURCE(arrows);
   QIcon icon;
   // Each read as PNG: a reader that has to guess the format loads every image plugin first.
   for (const QFileInfo& file : QDir(QStringLiteral(":/numora/icons")).entryInfoList())

@@ -118,8 +118,9 @@ void popupWindowMenu(Window window, int id, const QPoint& where, QMenu* extended
 // The palette of a control (id 0: the frame) from the colours it shows, as the template's are set:
 // a colour given for one side only is kept readable against the other.
 void showColours(Window window, int id);
-// The template's way of colouring a widget of a kind (kNoColour: that side as the palette has it).
-void paintColours(QWidget* widget, ControlKind kind, int foreground, int background);
+// The template's way of colouring a widget of a kind (kNoColour: that side as the palette has it);
+// `border`, when given, is the colour of the control's frame.
+void paintColours(QWidget* widget, ControlKind kind, int foreground, int background, int border);
 void deliverKey(QWidget* widget, int qtKey, const QString& text);
 // One typed character (code page 850), as its key press.
 void deliverCharacter(QWidget* widget, char character);

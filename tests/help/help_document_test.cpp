@@ -1,9 +1,13 @@
 // The help files: what the reader makes of good and of damaged text, and the two files we ship.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "window/help_document.h"
 
@@ -68,10 +72,31 @@ TEST(HelpDocument, DamagedTextGivesWhatCanBeRead) {
   EXPECT_EQ(parseHelpDocument("# 4 First\none\n# 4 Second\ntwo\n").panels[0].body, "one\n");
 }
 
+TEST(HelpIndex, CaseVariantsAreOneAndLonePunctuationIsLeftOut) {
+  const HelpDocument d = parseHelpDocument(
+      "# 10 Formats\nKeywords: ASCII, format, \", **, =\n\ntext\n"
+      "# 36 Bases\nKeywords: Ascii, ASCII, hex, \xC3\x9C" "berblick, \xC3\xBC" "berblick, \xE2\x86\x90, \xE2\x86\x90" "del, ** (power)\n\ntext\n");
+  struct Line {
+    const char* text;
+    int panel;
+  };
+  const Line expected[] = {
+      {"ASCII \xE2\x80\x93 Formats", 10}, {"format", 10},
+      {"ASCII \xE2\x80\x93 Bases", 36},   {"hex", 36},
+      {"\xC3\x9C" "berblick", 36},        {"\xE2\x86\x90" "del", 36}, {"** (power)", 36},
+  };
+  const std::vector<HelpIndexEntry> index = helpIndex(d);
+  ASSERT_EQ(index.size(), std::size(expected));
+  for (std::size_t i = 0; i < index.size(); ++i) {
+    EXPECT_EQ(index[i].text, expected[i].text) << i;
+    EXPECT_EQ(index[i].panel, expected[i].panel) << i;
+  }
+}
+
 // Every panel the program asks for is in both files, with a title and a text, and every link of a
 // panel leads to a panel that is there.
 TEST(HelpDocument, ShippedFilesHaveEveryPanelAndNoDeadLink) {
-  const int kPanels[] = {1, 3, 4, 6, 7, 10, 12, 16, 17, 21, 22, 23, 24, 27, 30, 35, 36, 37, 38, 39, 40, 41, 42};
+  const int kPanels[] = {1, 3, 4, 6, 7, 10, 12, 16, 17, 21, 22, 23, 24, 27, 30, 35, 36, 37, 38, 39, 40, 41, 42, 47};
   for (const char* name : {"NUMRA_E.HLP", "NUMRA_G.HLP"}) {
     SCOPED_TRACE(name);
     const HelpDocument d = parseHelpDocument(fileText(std::string(NUMORA_HELP_FOLDER) + "/" + name));
@@ -85,5 +110,29 @@ TEST(HelpDocument, ShippedFilesHaveEveryPanelAndNoDeadLink) {
     }
     for (const HelpPanel& panel : d.panels)
       for (int link : helpPanelLinks(panel)) EXPECT_NE(findHelpPanel(d, link), nullptr) << panel.number << " -> " << link;
+  }
+}
+
+// The colour entries of the window menu and the colour file have a panel of their own, which the
+// panel on the window menu and the command line leads to, and the index loses none of the files'
+// keywords: every one of them names something.
+TEST(HelpDocument, ShippedFilesExplainTheColoursAndIndexEveryKeyword) {
+  constexpr int kColourPanel = 47;
+  for (const char* name : {"NUMRA_E.HLP", "NUMRA_G.HLP"}) {
+    SCOPED_TRACE(name);
+    const HelpDocument d = parseHelpDocument(fileText(std::string(NUMORA_HELP_FOLDER) + "/" + name));
+    const HelpPanel* colours = findHelpPanel(d, kColourPanel);
+    ASSERT_NE(colours, nullptr);
+    EXPECT_NE(colours->body.find("color:"), std::string::npos);
+    const std::vector<int> links = helpPanelLinks(*findHelpPanel(d, 1));
+    EXPECT_GE(std::count(links.begin(), links.end(), kColourPanel), 2) << "from the menu and from the arguments";
+    std::set<std::pair<std::string, int>> keywords;  // as the index counts them: case aside
+    for (const HelpPanel& panel : d.panels)
+      for (const std::string& keyword : panel.keywords) {
+        std::string key;
+        for (char c : keyword) key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        keywords.insert({key, panel.number});
+      }
+    EXPECT_EQ(helpIndex(d).size(), keywords.size()) << "a keyword of punctuation alone is left out of the index";
   }
 }

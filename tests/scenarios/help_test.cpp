@@ -1,6 +1,8 @@
 // Help: button help, F1, the help of each language, and a start without help files.
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "engine/engine_state.h"
@@ -56,6 +58,7 @@ TEST_F(Scenario, HelpModeHoldsTheRecalculationAndClearsTheStatusLine) {
   run({}, [](Window w) {
     driverType(w, FormulaField, "5/0");
     EXPECT_EQ(text(w, StatusLine), "division by zero");
+    driverClick(w, PrecisionSpin);  // the keys in the spin button: spinning it asks for no explanation
     startHelp(w);
     driverSetSpin(w, PrecisionSpin, 2);  // shown, not taken over
     EXPECT_EQ(present.precision, 4);
@@ -81,6 +84,79 @@ TEST_F(Scenario, ButtonHelpInTheToolWindowsLeavesTheFormula) {
       EXPECT_EQ(text(w, FormulaField), "2");
     }
   });
+}
+
+TEST_F(Scenario, ButtonHelpForThePrecisionFieldShowsItsPanel) {
+  run({}, [](Window w) {
+    startHelp(w);
+    driverClick(w, PrecisionSpin);
+    EXPECT_EQ(lastHelp().view, HelpView::Page);
+    EXPECT_EQ(lastHelp().page, 12);
+    EXPECT_FALSE(mainState.helpMode);
+    EXPECT_EQ(present.precision, 4);
+  });
+}
+
+// The click that asked for an explanation ticks "degree" or moves a radio button on its way; the
+// controls then show the setting in force again, which the click did not change.
+TEST_F(Scenario, ButtonHelpLeavesTheToolWindowsShowingTheSettings) {
+  run({"input:1"}, [](Window w) {
+    driverClick(w, kFctButton);
+    const Window fct = driverFindWindow(kScientificDialog);
+    ASSERT_NE(fct, kNoWindow);
+    ASSERT_EQ(engine.angleMode, Degrees);
+    startHelp(w);
+    driverClick(fct, SciDegree);
+    EXPECT_EQ(lastHelp().page, 40);
+    EXPECT_TRUE(isChecked(fct, SciDegree));
+    EXPECT_EQ(engine.angleMode, Degrees);
+
+    driverClick(w, kPrgButton);
+    const Window prg = driverFindWindow(kProgrammersDialog);
+    ASSERT_NE(prg, kNoWindow);
+    driverClick(prg, PrgWidth1);
+    ASSERT_EQ(engine.intFormat.width, 1);
+    struct Case { int clicked, panel; };
+    for (const Case& c : {Case{PrgWidth2, 38}, Case{PrgWidth4, 38}, Case{PrgUnsigned, 38}}) {
+      SCOPED_TRACE(c.clicked);
+      startHelp(w);
+      driverClick(prg, c.clicked);
+      EXPECT_EQ(lastHelp().page, c.panel);
+      EXPECT_EQ(engine.intFormat.width, 1);
+      EXPECT_TRUE(engine.intFormat.isSigned);
+      EXPECT_TRUE(isChecked(prg, PrgWidth1));
+      EXPECT_FALSE(isChecked(prg, PrgWidth2));
+      EXPECT_FALSE(isChecked(prg, PrgWidth4));
+      EXPECT_TRUE(isChecked(prg, PrgSigned));
+      EXPECT_FALSE(isChecked(prg, PrgUnsigned));
+    }
+  });
+}
+
+// The viewer's index: no two lines that differ only in case ("ASCII" beside "Ascii"), and no line
+// of punctuation alone (a lone '"' or "**"), in either language.
+TEST_F(Scenario, TheIndexListsEachLineOnceAndOnlyWords) {
+  for (const char* language : {"english", "deutsch"}) {
+    SCOPED_TRACE(language);
+    run({language}, [](Window) {
+      std::set<std::string> seen;
+      std::size_t lines = 0;
+      for (const HelpPage& page : driverHelpBook().pages)
+        for (const std::string& line : page.keywords) {
+          ++lines;
+          std::string key;
+          bool word = false;
+          for (char c : line) {
+            const auto u = static_cast<unsigned char>(c);
+            key += static_cast<char>(std::tolower(u));
+            word = word || std::isalnum(u);
+          }
+          EXPECT_TRUE(seen.insert(key).second) << line << " (page " << page.number << ")";
+          EXPECT_TRUE(word) << line << " (page " << page.number << ")";
+        }
+      EXPECT_GT(lines, 300u) << "the keywords of every page are there";
+    });
+  }
 }
 
 TEST_F(Scenario, F1ShowsThePanelOfTheControlOrOfItsWindow) {
