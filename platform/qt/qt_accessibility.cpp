@@ -50,8 +50,8 @@ class ApplicationWithMenus : public QAccessibleApplication {
   }
 };
 
-// A window of the program is a frame when the desktop's task list shows it (the calculator), a
-// dialog when it belongs to another window; Qt gives a plain widget a generic role.
+// A window of the program is a frame when it stands on its own (the calculator, the help viewer),
+// a dialog when it belongs to another window; Qt gives a plain widget a generic role.
 QAccessibleInterface* programInterfaces(const QString& className, QObject* object) {
   if (object == qApp && className == QLatin1String("QApplication")) return new ApplicationWithMenus;
   auto* widget = qobject_cast<QWidget*>(object);
