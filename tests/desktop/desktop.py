@@ -22,12 +22,22 @@ VERSION = subprocess.run([PROGRAM, "--version"], capture_output=True, text=True,
 MAIN_TITLE = "Numora " + VERSION
 
 
+def pump_events():
+    """Hands what the accessibility bus has sent to this process to its handlers: the tree this
+    process keeps of the programs (the desktop's list of them among it) follows the bus's signals
+    only through this, once anything here has listened to the bus."""
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+
+
 def wait_until(predicate, timeout=5.0, what="the condition"):
     """Polls predicate() until it returns something true and returns that; fails the test with
     `what` when the deadline passes first. An exception counts as not yet."""
     end = time.monotonic() + timeout
     last_error = None
     while True:
+        pump_events()
         try:
             value = predicate()
             if value:
@@ -284,9 +294,7 @@ class EventRecorder:
             pass
 
     def pump(self):
-        context = GLib.MainContext.default()
-        while context.iteration(False):
-            pass
+        pump_events()
 
     def clear(self):
         self.pump()

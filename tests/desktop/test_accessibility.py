@@ -29,13 +29,18 @@ def labels(node):
             if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
 
 
+# Listening from before the first program starts to the end: a listener that comes or goes while a
+# program runs makes the bus ask every program which events are wanted.
+HEARD = EventRecorder(NEWS)
+
+
 class ScreenReaderCase(DesktopCase):
     formula_name = "formula"
 
     def setUp(self):
+        HEARD.clear()
         super().setUp()
-        self.news = EventRecorder(NEWS)
-        self.addCleanup(self.news.close)
+        self.news = HEARD
 
     def formula_field(self):
         return self.control("text", self.formula_name)
@@ -129,6 +134,8 @@ class Reach(ScreenReaderCase):
     def test_status_line_and_result_are_read_only_tab_stops(self):
         self.click_into_formula()
         type_text("2+3*4")
+        # heard after the first tick, which gives the formula field the keys once more
+        self.heard("14.0000", "the result")
         key("shift+Tab")
         status = wait_until(lambda: (lambda f: f if f is not None and f.name == "status" else None)(focused(self.main)),
                             5, "the keys in the status line")
