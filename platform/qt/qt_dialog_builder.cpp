@@ -27,11 +27,25 @@
 #include <map>
 #include <vector>
 
+#include "platform/core/placement.h"
 #include "platform/qt/qt_state.h"
 
 namespace qtbackend {
 
 namespace {
+
+// The window manager's frame around a shown top-level widget (none before it is framed).
+QMargins frameMargins(const QWidget* widget) {
+  const QRect outer = widget->frameGeometry(), inner = widget->geometry();
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+          outer.bottom() - inner.bottom()};
+}
+
+// A client rectangle (origin bottom left, y upward) with a frame around it.
+WindowRect withMargins(const WindowRect& client, const QMargins& m) {
+  return {client.x - m.left(), client.y - m.bottom(), client.cx + m.left() + m.right(),
+          client.cy + m.top() + m.bottom()};
+}
 
 // The template's point sizes come from bitmap fonts as small as 3 points; below this nobody reads.
 constexpr double kMinimumPoints = 8;
@@ -425,10 +439,14 @@ void buildDialog(Window window, Frame& dialog, const DialogTemplate& from, QWidg
     const WindowRect ownerRect = bottomLeftRect(parent, parent->geometry());
     place.x += ownerRect.x;
     place.y += ownerRect.y;
-    // next to a main window near the screen's edge, a tool window stays wholly on the screen
-    const WindowRect screen = bottomLeftRect(frame, screenAreaOf(frame));
-    place.x = std::clamp(place.x, 0, std::max(0, screen.cx - place.cx));
-    place.y = std::clamp(place.y, 0, std::max(0, screen.cy - place.cy));
+    // Beside its owner, frames and all, and wholly on the screen. The window manager frames a
+    // window only once it is shown: until then the owner's frame stands in for its own.
+    const QMargins margins = frameMargins(parent);
+    const WindowRect wanted = withMargins(place, margins);
+    const WindowRect outer = platformcore::placeBesideOwner(wanted, bottomLeftRect(parent, parent->frameGeometry()),
+                                                            bottomLeftRect(frame, screenAreaOf(frame)));
+    place.x += outer.x - wanted.x;
+    place.y += outer.y - wanted.y;
   }
   frame->setGeometry(frameGeometry(frame, place));
   dialog.approved = frame->geometry();

@@ -77,9 +77,11 @@ bool backendFrameShown(Window window) {
 void backendShowMinimized(Window window, bool minimized) {
   QWidget* widget = widgetOf(window);
   if (!widget) return;
-  if (minimized)
+  if (minimized) {
+    const bool mapsNow = !widget->isVisible();
     widget->showMinimized();
-  else
+    if (mapsNow) keepIconicOnceManaged(window);
+  } else
     widget->showNormal();
 }
 
@@ -88,8 +90,10 @@ bool backendIsActive(Window window) {
   return widget && widget->isActiveWindow();
 }
 
+// A minimized window keeps its focus control for later: activated, some window managers (mutter)
+// would restore it.
 void backendActivate(Window window) {
-  if (QWidget* widget = widgetOf(window)) widget->activateWindow();
+  if (QWidget* widget = widgetOf(window); widget && !widget->isMinimized()) widget->activateWindow();
 }
 
 // With the window active Qt reports the focus change (and the core notifies the field there); an

@@ -10,9 +10,11 @@
 #include <QWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include "platform/qt/qt_state.h"
+#include "platform/qt/qt_x11.h"
 
 namespace qtbackend {
 
@@ -21,6 +23,9 @@ namespace {
 // After the window manager has answered the same correction with the same geometry of its own
 // this often in a row, its geometry stands: two that disagree must not resize the window for ever.
 constexpr int kRefusalsTaken = 3;
+// How long, and how often, a frame shown minimized waits for the window manager's WM_STATE.
+constexpr int kIconicWaitMs = 5000;
+constexpr int kIconicPollMs = 50;
 
 QRect screenArea(const QWidget* frame) {
   QScreen* screen = frame ? frame->screen() : nullptr;
@@ -62,6 +67,15 @@ bool askProcedure(Window window, const WindowRect& before, WindowRect& rect) {
   return true;
 }
 
+// A size outside the limits the frame gave the window manager is no drag of the user's, who
+// cannot drag past them: it is the manager's own state (full screen, maximized) coming in, some
+// managers size the window before they announce the state.
+bool outsideSizeLimits(const QWidget* widget, const QSize& size) {
+  const QSize low = widget->minimumSize(), high = widget->maximumSize();
+  return size.width() < low.width() || size.height() < low.height() || size.width() > high.width() ||
+         size.height() > high.height();
+}
+
 // The user (through the window manager) moved or sized the frame: it already has the new geometry,
 // so the procedure's correction is applied afterwards.
 void frameMovedOrSized(Window window) {
@@ -72,7 +86,10 @@ void frameMovedOrSized(Window window) {
   const QRect now = frame->widget->geometry();
   if (now == frame->approved) return;
   WindowRect request = bottomLeftRect(frame->widget, now);
-  if (!askProcedure(window, bottomLeftRect(frame->widget, frame->approved), request)) return;
+  if (outsideSizeLimits(frame->widget, now.size()))
+    request = bottomLeftRect(frame->widget, frame->approved);  // refused before the procedure hears of it
+  else if (!askProcedure(window, bottomLeftRect(frame->widget, frame->approved), request))
+    return;
   frame = frameOf(window);
   if (!frame->widget) return;
   const QRect wanted = wantedGeometry(frame->widget, request);
@@ -99,6 +116,8 @@ void windowStateChanged(Window window) {
     frame->widget->setGeometry(frame->approved);
     return;
   }
+  // a manager that maps a window shown minimized as a normal one restored nothing
+  if (frame->awaitingIconic && !(state & Qt::WindowMinimized)) return;
   changeMinimized(window, (state & Qt::WindowMinimized) != 0);
 }
 
@@ -220,6 +239,33 @@ WindowRect bottomLeftRect(const QWidget* frame, const QRect& geometry) {
           geometry.height()};
 }
 
+bool askedToStayOnTop(const QWidget* frame) {
+  const QWindow* handle = frame ? frame->windowHandle() : nullptr;
+  return handle && handle->flags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+// The initial iconic hint is a wish: mutter and kwin map the window normally. Once the manager
+// has taken the window on (WM_STATE), one that did not make it iconic is asked to minimize it.
+void keepIconicOnceManaged(Window window) {
+  Frame* frame = frameOf(window);
+  if (!frame || !frame->widget || !readsWindowManager()) return;
+  frame->awaitingIconic = true;
+  auto* poll = new QTimer(frame->widget);
+  poll->setInterval(kIconicPollMs);
+  const int tries = kIconicWaitMs / kIconicPollMs;
+  QObject::connect(poll, &QTimer::timeout, poll, [window, poll, tries, count = 0]() mutable {
+    Frame* f = frameOf(window);
+    const ManagedState state = f && f->widget ? managedState(f->widget) : ManagedState::Iconic;
+    if (state == ManagedState::Unknown && ++count < tries) return;
+    poll->deleteLater();
+    if (!f || !f->widget) return;
+    f->awaitingIconic = false;
+    const Dialog* dialog = findDialog(window);
+    if (state == ManagedState::Normal && dialog && dialog->minimized) f->widget->showMinimized();
+  });
+  poll->start();
+}
+
 void requestFrameRect(Window window, WindowRect rect) {
   const Dialog* dialog = findDialog(window);
   Frame* frame = frameOf(window);
@@ -260,8 +306,7 @@ void keepOnTop(Window window, bool onTop) {
 
 bool driverKeptOnTop(Window window) {
   const Frame* frame = frameOf(window);
-  const QWindow* handle = frame && frame->widget ? frame->widget->windowHandle() : nullptr;
-  return handle && handle->flags().testFlag(Qt::WindowStaysOnTopHint);
+  return frame && askedToStayOnTop(frame->widget);
 }
 
 // Qt hands the limits to the window manager as the frame's size hints (and keeps to them itself).
@@ -281,8 +326,12 @@ SizeLimits driverSizeLimits(Window window) {
           high.height() == QWIDGETSIZE_MAX ? 0 : high.height()};
 }
 
-// The offscreen platform has no window order (and says so at every attempt).
+// The offscreen platform has no window order (and says so at every attempt). A window the manager
+// keeps above the others by its state is on top already: raised again while another program is
+// active, a manager that keeps programs from stealing the top marks it as demanding attention.
 void bringToTop(Window window) {
   const Frame* frame = frameOf(window);
-  if (frame && frame->widget && QGuiApplication::platformName() != QLatin1String("offscreen")) frame->widget->raise();
+  if (!frame || !frame->widget || QGuiApplication::platformName() == QLatin1String("offscreen")) return;
+  if (askedToStayOnTop(frame->widget) && keptAboveByManager(frame->widget)) return;
+  frame->widget->raise();
 }

@@ -21,6 +21,7 @@
 #include "numora_version.h"
 #include "platform/core/backend.h"
 #include "platform/qt/qt_state.h"
+#include "platform/qt/qt_x11.h"
 
 namespace qtbackend {
 
@@ -221,6 +222,7 @@ MessageBoxAnswer messageBox(Window owner, const std::string& text, MessageBoxSty
     buttons = QMessageBox::Yes | QMessageBox::No;
   }
   QMessageBox box(icon, QString(), fromCp850(text), buttons, parent);
+  showNoTitle(&box);
   box.setDefaultButton(fallback == MessageBoxAnswer::Yes ? QMessageBox::Yes : QMessageBox::Ok);
   const int answer = box.exec();
   if (style != MessageBoxStyle::YesNoWarning) return MessageBoxAnswer::Ok;

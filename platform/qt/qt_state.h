@@ -51,6 +51,9 @@ struct Frame {
   QRect refused, correction;
   int refusals = 0;
   bool adjusting = false;
+  // Shown minimized: until the window manager says whether it took the window on iconic, the
+  // frame does not report a restore.
+  bool awaitingIconic = false;
   double unitX = 2, unitY = 2;  // pixels per dialog unit
 };
 
@@ -64,6 +67,11 @@ using namespace platformcore;
 void watchTermination();
 // True once such a signal came: a message box is then answered with its default unseen.
 bool terminationRequested();
+
+// A frame shown minimized stays minimized under a window manager that maps it normally instead.
+void keepIconicOnceManaged(Window window);
+// The frame asked the window manager to keep it above the others (keepOnTop).
+bool askedToStayOnTop(const QWidget* frame);
 
 Control* findControl(Window window, int id);
 // The open dialog and the control a widget belongs to (the widget or one of its parents).

@@ -6,8 +6,10 @@ Every wait is on a condition with a deadline (wait_until); nothing sleeps a fixe
 import os
 import shutil
 import signal
+import struct
 import subprocess
 import tempfile
+import threading
 import time
 import unittest
 
@@ -50,6 +52,20 @@ def wait_until(predicate, timeout=5.0, what="the condition"):
         time.sleep(0.05)
 
 
+def settles(predicate, seconds, timeout=8.0, what="the condition"):
+    """Waits until predicate() has stayed true for `seconds` on end: for a state the window manager
+    and the program reach after a few moves of their own."""
+    since = [None]
+
+    def steady():
+        if not predicate():
+            since[0] = None
+            return False
+        since[0] = since[0] or time.monotonic()
+        return time.monotonic() - since[0] >= seconds
+    return wait_until(steady, timeout, f"{what}, for {seconds} s on end")
+
+
 def holds_for(predicate, seconds):
     """True when predicate() stays true for the whole time: for things that must not happen."""
     end = time.monotonic() + seconds
@@ -83,9 +99,10 @@ def window_name(wid):
     return xdotool("getwindowname", wid, check=False).strip()
 
 
-def x_windows(pid, title=None):
-    """The program's mapped top-level X windows, optionally those named exactly `title`."""
-    args = ["search", "--onlyvisible", "--pid", pid]
+def x_windows(pid, title=None, mapped=True):
+    """The program's mapped top-level X windows (also the unmapped ones, a minimized window among
+    them, when not `mapped`), optionally those named exactly `title`."""
+    args = ["search", "--all"] + (["--onlyvisible"] if mapped else []) + ["--pid", pid]
     if title is not None:
         args += ["--name", "^" + _regex_escape(title) + "$"]
     out = xdotool(*args, check=False)
@@ -129,6 +146,33 @@ def overlap(a, b):
     return max(dx, 0) * max(dy, 0)
 
 
+def screen_work_area():
+    """(x, y, width, height) of the screen less the panels, as the window manager tells it."""
+    out = run("xprop", "-root", "_NET_WORKAREA", check=False)
+    if "=" in out:
+        values = [int(v) for v in out.split("=")[1].split(",")[:4]]
+        if values[2] > 0 and values[3] > 0:
+            return tuple(values)
+    return (0, 0) + screen_size()
+
+
+def move_window(wid, x, y, timeout=5.0):
+    """Moves the window, frame and all, so that its outer top left corner is at x, y (as a user
+    drags it; the window manager keeps it on the screen), and waits until it is there."""
+    wait_until(lambda: outer_geometry(wid), timeout, "the window's frame")
+    left, _, top, _ = frame_extents(wid)
+    run("wmctrl", "-i", "-r", wid, "-e", f"0,{x},{y},-1,-1")
+
+    def arrived():
+        now = outer_geometry(wid)
+        if abs(now[0] - x) <= left + 1 and abs(now[1] - y) <= top + 1:
+            return True
+        # gravity 0 means different corners to different managers: move the frame where it belongs
+        run("wmctrl", "-i", "-r", wid, "-e", f"0,{x + (x - now[0])},{y + (y - now[1])},-1,-1")
+        return False
+    wait_until(arrived, timeout, f"the window at {x},{y} (it is at {outer_geometry(wid)[:2]})")
+
+
 def screen_size():
     for line in run("xdpyinfo").splitlines():
         if "dimensions:" in line:
@@ -143,6 +187,61 @@ def net_wm_state(wid):
     if "=" not in out:
         return set()
     return {atom.strip() for atom in out.split("=", 1)[1].split(",") if atom.strip()}
+
+
+def wm_state(wid):
+    """The ICCCM state the window manager keeps the window in: "Normal", "Iconic" or None."""
+    for line in run("xprop", "-id", wid, "WM_STATE", check=False).splitlines():
+        if "window state:" in line:
+            return line.split(":", 1)[1].strip()
+    return None
+
+
+class RaiseRequests:
+    """Counts the requests of any client to raise the window (X's ConfigureWindow with the stack
+    mode Above), recorded by the server's RECORD extension, while the `with` block runs: what a
+    window manager turns into a raise, a refusal, or a window that demands attention."""
+
+    def __init__(self, wid):
+        self.wid = int(wid)
+        self.count = 0
+
+    def __enter__(self):
+        from Xlib import display
+        from Xlib.ext import record
+        self._control, self._data = display.Display(), display.Display()
+        self._context = self._control.record_create_context(0, [record.AllClients], [{
+            "core_requests": (12, 12), "core_replies": (0, 0), "ext_requests": (0, 0, 0, 0),
+            "ext_replies": (0, 0, 0, 0), "delivered_events": (0, 0), "device_events": (0, 0), "errors": (0, 0),
+            "client_started": False, "client_died": False}])
+        self._control.sync()
+        self._thread = threading.Thread(target=self._data.record_enable_context, args=(self._context, self._seen),
+                                        daemon=True)
+        self._thread.start()
+        return self
+
+    def _seen(self, reply):
+        from Xlib.ext import record
+        if reply.category != record.FromClient:
+            return
+        data = bytes(reply.data)
+        while len(data) >= 12:
+            length = struct.unpack("<H", data[2:4])[0] * 4 or len(data)
+            window, mask = struct.unpack("<IH", data[4:10])
+            stack_mode = 0x40
+            if data[0] == 12 and window == self.wid and mask & stack_mode:
+                index = bin(mask & (stack_mode - 1)).count("1")
+                if struct.unpack("<I", data[12 + 4 * index:16 + 4 * index])[0] == 0:  # Above
+                    self.count += 1
+            data = data[length:]
+
+    def __exit__(self, *exc):
+        self._control.record_disable_context(self._context)
+        self._control.flush()
+        self._thread.join(5)
+        self._control.record_free_context(self._context)
+        self._control.close()
+        return False
 
 
 def xprop(wid, name):

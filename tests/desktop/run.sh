@@ -6,7 +6,7 @@
 #   tests/desktop/run.sh [BUILD_DIR] [unittest names...]
 #
 # NUMORA_DESKTOP_WM picks the window manager: openbox (the default, as in CI), xfwm4, mutter or
-# kwin_x11. NUMORA_DESKTOP_SHOTS names a folder for a screenshot of every failed test.
+# kwin_x11 (Debian's kwin-x11, with kwin-style-breeze for its frames). NUMORA_DESKTOP_SHOTS names a folder for a screenshot of every failed test.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 if [ -z "${NUMORA_DESKTOP_SESSION:-}" ]; then
@@ -46,13 +46,16 @@ Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 pids+=($!)
 export DISPLAY=$display
 await 10 xdpyinfo
+# services the session bus starts on demand (the window manager's helpers) find the display too
+dbus-update-activation-environment DISPLAY >/dev/null 2>&1 || true
 
 wm=${NUMORA_DESKTOP_WM:-openbox}
 case "$wm" in
   openbox) openbox --sm-disable >/dev/null 2>&1 & ;;
   xfwm4) xfwm4 --compositor=off --sm-client-disable >/dev/null 2>&1 & ;;
   mutter) mutter --x11 --replace --sm-disable >/dev/null 2>&1 & ;;
-  kwin_x11) kwin_x11 --replace >/dev/null 2>&1 & ;;
+  # without compositing: nothing to draw through OpenGL on a virtual screen
+  kwin_x11) KWIN_COMPOSE=N kwin_x11 --replace >/dev/null 2>&1 & ;;
   *) echo "unknown window manager $wm" >&2; exit 1 ;;
 esac
 pids+=($!)

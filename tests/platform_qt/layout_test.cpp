@@ -109,17 +109,19 @@ TEST_F(QtBackend, ControlsStandWhereTheTemplatePutsThemMeasuredFromTheBottom) {
   });
 }
 
-// The programmer's window opens to the left of the main window: beside a main window at the
-// screen's left edge it moves onto the screen rather than off it.
-TEST_F(QtBackend, ToolWindowStaysOnTheScreenBesideAMainWindowAtItsEdge) {
+// The programmer's window opens to the left of the main window; beside a main window at the
+// screen's left edge it opens on the right, clear of the main window and wholly on the screen.
+TEST_F(QtBackend, ToolWindowBesideAMainWindowAtTheScreensEdgeOpensOnTheOtherSide) {
   run([](Window w) {
     WindowRect main = windowRect(w, 0);
     main.x = 0;
     setWindowRect(w, 0, main);
     const Window programmers = loadDialog(300, quietProcedure, w);
     ASSERT_NE(programmers, kNoWindow);
-    EXPECT_EQ(windowRect(programmers, 0).x, 0);
-    EXPECT_GT(windowRect(programmers, 0).cx, 0);
+    const WindowRect placed = windowRect(programmers, 0);
+    EXPECT_GE(placed.x, main.x + main.cx);
+    EXPECT_GT(placed.cx, 0);
+    EXPECT_LT(placed.x - (main.x + main.cx), main.cx / 10) << "beside it, at the template's distance";
   });
 }
 
