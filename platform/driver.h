@@ -64,6 +64,13 @@ const std::vector<ShownHelp>& driverHelpShown();
 // The book the viewer has open: its contents and the index it lists (empty when none is open).
 const HelpBook& driverHelpBook();
 
+// What a screen reader says of a control (id 0: the window): its name, and what it says before the
+// name (a list's label, a radio button's group); empty when there is no such control. Every text
+// announced, in order.
+std::string driverAccessibleName(Window window, int id);
+std::string driverAccessibleLabel(Window window, int id);
+const std::vector<std::string>& driverAnnouncements();
+
 // What reached the user otherwise.
 int driverBeeps();
 bool driverWaitPointerShown();

@@ -175,6 +175,11 @@ void removeMaximize(Window window);
 // chooser) in German or in English.
 void setToolkitLanguage(bool german);
 
+// Says `text` to a screen reader as news of the window's focused control (a result that appeared,
+// a window that opened) without moving the keyboard; the news stays with the control until the
+// next. An empty text says nothing and takes back what was said.
+void announce(Window window, const std::string& text);
+
 // Colours, 0xRRGGBB or kNoColour (platform/dialog_template.h): a control's own, or with id 0 the
 // window's own. A control without an own colour of a kind shows its window's, a window without one
 // its owner's, and so on; without any it shows the system's. The template's colours are the

@@ -208,6 +208,7 @@ void closeMainWindow(Window w) {
   saveHistory();
   if (mainState.saveSettingsOnClose) mainState.saveSettingsOnClose();
   stopTimer(w, kMainTimer);
+  stopTimer(w, kNewsTimer);
 }
 
 }  // namespace
@@ -239,6 +240,7 @@ int mainWindowProcedure(Window window, const Message& message) {
       return 1;
     case MsgTimer:
       if (message.id == kMainTimer) tick(window);
+      if (message.id == kNewsTimer) tellNews();
       return 1;
     case MsgControl:
       if (message.code == NotifyPaste) {

@@ -12,6 +12,9 @@
 
 inline constexpr int kMainTimer = 1001;
 inline constexpr int kTickMilliseconds = 800;
+// A screen reader hears the result, or the message, once the typing has paused this long.
+inline constexpr int kNewsTimer = 1002;
+inline constexpr int kNewsMilliseconds = 600;
 inline constexpr int kCancelCommand = 2;  // what the Escape key sends
 
 // User messages between the windows.
@@ -57,6 +60,7 @@ struct MainWindowState {
   bool minimized = false;
   bool firstTick = true;
   int tickCount = 0;
+  std::string news;  // the last recalculation's result or message, for a screen reader
   bool coloursTouched = false;
 
   // the history list box: 0 hidden, 1 comment entries, 2 formula entries

@@ -75,6 +75,7 @@ struct Recorded {
   std::deque<int> menuChoices;  // for the next menus that open
   std::deque<int> colourChoices;  // for the next colour choosers
   bool recoloured = false;  // the user set or dropped a colour since the program last asked
+  std::vector<std::string> announcements;
 };
 
 std::map<Window, Dialog>& dialogs();
@@ -139,6 +140,9 @@ std::vector<MenuEntry> windowMenu(Window window);
 // `id`: the control the menu was opened on (0: the window's background).
 void chooseMenuEntry(Window window, int id, int command);
 int scriptedMenuChoice();
+
+// The toolkit's language, as the program set it last (setToolkitLanguage).
+bool toolkitInGerman();
 
 // The template's colours become the controls' own.
 void takeTemplateColours(Window window, const DialogTemplate& from);

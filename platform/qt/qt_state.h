@@ -112,6 +112,13 @@ void requestFrameRect(Window window, WindowRect rect);
 void applyFrameRect(Window window, const WindowRect& rect);
 
 void installEventFilter(QObject* object);
+// The program's own accessible interfaces (its windows' roles, its open menu): before the
+// application object is made and once more right after.
+void installAccessibility();
+// The names and labels the template gives a dialog's controls, in the toolkit's language; again
+// for every open dialog when the language changes.
+void nameControls(const Frame& frame, int templateId);
+void nameAllControls();
 // The window menu at a place of the screen; `extended`, when given, is a field's edit menu that
 // the window's entries are added to.
 // `id`: the control it was opened on (0: the window's background).
