@@ -29,6 +29,11 @@ void driverMinimize(Window window);
 void driverRestore(Window window);
 void driverClose(Window window);                                // the system menu's Close
 void driverPressEscape(Window window);
+// A key chord into whatever has the keyboard, as platform/shortcut_table.h writes it: "Alt+A",
+// "Ctrl+Shift+S", "Return", "Down".
+void driverPressChord(const std::string& chord);
+// What the control shows when the pointer rests on it.
+std::string driverToolTip(Window window, int id);
 void driverPressF1(Window window);  // help for the control that has the focus
 
 // Message boxes never wait while the driver is in use: they take the next scripted answer
@@ -58,6 +63,13 @@ struct ShownHelp {
 const std::vector<ShownHelp>& driverHelpShown();
 // The book the viewer has open: its contents and the index it lists (empty when none is open).
 const HelpBook& driverHelpBook();
+
+// What a screen reader says of a control (id 0: the window): its name, and what it says before the
+// name (a list's label, a radio button's group); empty when there is no such control. Every text
+// announced, in order.
+std::string driverAccessibleName(Window window, int id);
+std::string driverAccessibleLabel(Window window, int id);
+const std::vector<std::string>& driverAnnouncements();
 
 // What reached the user otherwise.
 int driverBeeps();

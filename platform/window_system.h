@@ -107,6 +107,12 @@ int listSelection(Window window, int id);               // -1 when none
 std::string listItemText(Window window, int id, int index);
 int listItemCount(Window window, int id);
 void listDeleteAll(Window window, int id);
+// The entry of a list box the keyboard stands on, without choosing it (-1: none); emptying the
+// list forgets it.
+void listSetCurrentItem(Window window, int id, int index);
+int listCurrentItem(Window window, int id);
+// The text a control shows when the pointer rests on it (empty: none).
+void setToolTip(Window window, int id, const std::string& text);
 
 void setSpinLimits(Window window, int id, int low, int high);
 void setSpinValue(Window window, int id, int value);  // notifies NotifySpinChanged
@@ -168,6 +174,11 @@ void removeMaximize(Window window);
 // The toolkit's own texts (the buttons of message boxes, the edit menus of fields, the colour
 // chooser) in German or in English.
 void setToolkitLanguage(bool german);
+
+// Says `text` to a screen reader as news of the window's focused control (a result that appeared,
+// a window that opened) without moving the keyboard; the news stays with the control until the
+// next. An empty text says nothing and takes back what was said.
+void announce(Window window, const std::string& text);
 
 // Colours, 0xRRGGBB or kNoColour (platform/dialog_template.h): a control's own, or with id 0 the
 // window's own. A control without an own colour of a kind shows its window's, a window without one

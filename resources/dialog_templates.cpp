@@ -29,10 +29,10 @@ constexpr const char* kHelv8 = "8.Helv";
 
 // The main window.
 constexpr ControlTemplate kMainControls[] = {
-    {121, K::EntryField, "", 19, 87, 81, 8, nullptr, kDarkBlue, kWhite, kReadOnly | StyleMargin},
+    {121, K::EntryField, "", 19, 87, 81, 8, nullptr, kDarkBlue, kWhite, kReadOnly | StyleMargin | StyleTabStop},
     {153, K::PushButton, "Z", 119, 85, 15, 11, nullptr, kNone, kNone, kButton},
     {143, K::EntryField, "", 137, 87, 52, 7, kHelv8, kNone, kWhite, kReadOnly | StyleMargin},
-    {174, K::EntryField, "", 27, 78, 155, 7, kHelv8, kDarkRed, kLightGrey, kReadOnly},
+    {174, K::EntryField, "", 27, 78, 155, 7, kHelv8, kDarkRed, kLightGrey, kReadOnly | StyleTabStop},
     {102, K::EntryField, "", 19, 68, 161, 8, nullptr, kNone, kNone, kEdit},
     {169, K::PushButton, "\x1A" "Z", 102, 87, 14, 8, kVio10, kNone, kNone, kButton},
     {167, K::PushButton, "Y\x1B", 2, 90, 14, 8, kVio10, kNone, kNone, kButton},
@@ -196,21 +196,46 @@ const DialogTemplate* findDialogTemplate(int id) {
   return nullptr;
 }
 
-// The names of the controls that show no caption of their own.
+namespace {
+
+// The names of the controls that show no caption of their own, in English and German.
 struct AccessibleName {
   int dialog, control;
-  const char* name;
+  const char* english;
+  const char* german;
 };
 constexpr AccessibleName kAccessibleNames[] = {
-    {100, 102, "formula"}, {100, 121, "result"}, {100, 174, "status"}, {100, 157, "V"},
-    {100, 156, "W"},       {100, 141, "X"},      {100, 142, "Y"},      {100, 143, "Z"},
-    {100, 136, "precision"}, {100, 171, "output format"}, {100, 101, "history"},
-    {300, 370, "warnings"}, {400, 402, "target"}, {400, 403, "message"}, {900, 910, "about Numora"},
+    {100, 102, "formula", "Formel"},          {100, 121, "result", "Ergebnis"},
+    {100, 174, "status", "Statuszeile"},      {100, 157, "V", "V"},
+    {100, 156, "W", "W"},                     {100, 141, "X", "X"},
+    {100, 142, "Y", "Y"},                     {100, 143, "Z", "Z"},
+    {100, 136, "precision", "Genauigkeit"},   {100, 101, "history", "History"},
+    {300, 370, "warnings", "Warnungen"},      {400, 402, "target", "Ziel"},
+    {400, 403, "message", "Meldung"},         {900, 910, "about Numora", "Produktinfo Numora"},
 };
 
-const char* accessibleNameOf(int dialogId, int controlId) {
+// The labels, each given to the control named and to the other radio buttons of its group.
+constexpr AccessibleName kAccessibleLabels[] = {
+    {100, 171, "output format", "Ausgabeformat"},
+    {300, 330, "integer width", "Ganzzahlbreite"},
+    {300, 340, "sign", "Vorzeichen"},
+};
+
+const char* inLanguage(const AccessibleName& a, bool german) { return german ? a.german : a.english; }
+
+}  // namespace
+
+const char* accessibleNameOf(int dialogId, int controlId, bool german) {
   for (const AccessibleName& a : kAccessibleNames)
-    if (a.dialog == dialogId && a.control == controlId) return a.name;
+    if (a.dialog == dialogId && a.control == controlId) return inLanguage(a, german);
+  return nullptr;
+}
+
+const char* accessibleLabelOf(int dialogId, int controlId, bool german) {
+  const DialogTemplate* dialog = findDialogTemplate(dialogId);
+  for (const AccessibleName& a : kAccessibleLabels)
+    if (a.dialog == dialogId && (a.control == controlId || (dialog && sameRadioGroup(*dialog, a.control, controlId))))
+      return inLanguage(a, german);
   return nullptr;
 }
 

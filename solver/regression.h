@@ -6,10 +6,7 @@
 
 #include <string>
 
-enum RegressionControl {
-  RegressionTargetField = 402, RegressionMessageBox = 403, RegressionSolveV = 404,
-  RegressionSolveW = 405, RegressionSolveX = 406, RegressionSolveY = 407, RegressionEquals = 409,
-};
+#include "resources/regression_ids.h"
 
 struct RegressionSeam {
   std::string (*readTarget)(void* context) = nullptr;                       // field 402

@@ -6,6 +6,7 @@
 #include "engine/engine_state.h"
 #include "window/help.h"
 #include "window/main_window_state.h"
+#include "window/shortcut_tips.h"
 #include "window/system_menu.h"
 
 namespace {
@@ -23,6 +24,7 @@ void fillAboutTexts(Window w) {
   setWindowText(w, AboutHowToUse, chooseText("how to use Numora", "Bedienungsanleitung"));
   setWindowText(w, AboutContents, chooseText("showing help contents", "Inhaltsverzeichnis"));
   setWindowText(w, AboutWhatIs, chooseText("What is Numora ?", "Was ist Numora ?"));
+  showShortcutTips(w, kAboutDialog);
 }
 
 void turnToGerman(Window w) {

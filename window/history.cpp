@@ -97,13 +97,18 @@ void showHistoryList(int kind) {
   showControl(w, HistoryList, true);
   for (int id : kCoveredControls) showControl(w, id, false);
   mainState.historyShown = kind;
+  // the keyboard picks from the list: Up and Down from the newest entry at its end, Return takes one
+  setFocus(w, HistoryList);
+  listSetCurrentItem(w, HistoryList, listItemCount(w, HistoryList) - 1);
 }
 
 void hideHistoryList() {
   const Window w = mainState.mainWindow;
+  const bool listHadKeys = focusedControl(w) == HistoryList;
+  mainState.historyShown = 0;  // first: the field that gets the keys back would hide the list again
   for (int id : kCoveredControls) showControl(w, id, true);
+  if (listHadKeys) setFocus(w, mainState.focusedField);
   showControl(w, HistoryList, false);
-  mainState.historyShown = 0;
 }
 
 void takeHistoryEntry(int index) {

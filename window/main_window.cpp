@@ -16,6 +16,7 @@
 #include "window/history_file.h"
 #include "window/main_window_state.h"
 #include "window/recalculation.h"
+#include "window/shortcut_tips.h"
 
 MainWindowState mainState;
 
@@ -111,6 +112,7 @@ void startMainWindow(Window w) {
   if (!mainState.historyFileNamed) mainState.historyFile = "HISTORY.TXT";
   setMainTitle();
   startSystemMenu(w);
+  showShortcutTips(w, kMainDialog);
   loadHistory();
   setToolkitLanguage(engine.language == German);
   createHelp();
@@ -155,7 +157,8 @@ void startMainWindow(Window w) {
 void tick(Window w) {
   if (mainState.firstTick) {
     mainState.firstTick = false;
-    setFocus(w, FormulaField);
+    // a history list the user opened at once keeps the keys: the formula field's focus would hide it
+    setFocus(w, mainState.historyShown != 0 ? HistoryList : FormulaField);
   }
   if (variables.zInUse) takeClipboardText(ZField, variables.storedZText, kZFieldLimit, true);
   undoTick();
@@ -205,6 +208,7 @@ void closeMainWindow(Window w) {
   saveHistory();
   if (mainState.saveSettingsOnClose) mainState.saveSettingsOnClose();
   stopTimer(w, kMainTimer);
+  stopTimer(w, kNewsTimer);
 }
 
 }  // namespace
@@ -236,6 +240,7 @@ int mainWindowProcedure(Window window, const Message& message) {
       return 1;
     case MsgTimer:
       if (message.id == kMainTimer) tick(window);
+      if (message.id == kNewsTimer) tellNews();
       return 1;
     case MsgControl:
       if (message.code == NotifyPaste) {
@@ -247,6 +252,11 @@ int mainWindowProcedure(Window window, const Message& message) {
     case MsgCommand:
       // other ids, the Escape key's cancel among them, are not passed on: it does not close
       if (handleSystemMenuCommand(message.id) && !mainState.helpMode) return 1;
+      // Escape puts a shown history list away, as a click into the formula field does
+      if (message.id == kCancelCommand && mainState.historyShown != 0 && !mainState.helpMode) {
+        hideHistoryList();
+        return 1;
+      }
       if (mainState.helpMode)
         explainControl(message.id);
       else

@@ -8,18 +8,13 @@
 #include "engine/capacities.h"
 #include "numora_version.h"
 #include "platform/window_system.h"
+#include "resources/main_ids.h"
 
-// Controls of the main window that more than one piece of the window logic addresses.
-enum MainControl {
-  HistoryList = 101, FormulaField = 102, ResultField = 121, XField = 141, YField = 142, ZField = 143,
-  AutoclipBox = 144, HistoryFormulasButton = 147, CommentsButton = 148, ClipvarBox = 150,
-  WField = 156, VField = 157, PrecisionSpin = 136, OutputFormatList = 171, StatusLine = 174,
-  ZButton = 153, ToClipboardButton = 169, XButton = 151, YButton = 152,
-};
-
-inline constexpr int kMainDialog = 100;
 inline constexpr int kMainTimer = 1001;
 inline constexpr int kTickMilliseconds = 800;
+// A screen reader hears the result, or the message, once the typing has paused this long.
+inline constexpr int kNewsTimer = 1002;
+inline constexpr int kNewsMilliseconds = 600;
 inline constexpr int kCancelCommand = 2;  // what the Escape key sends
 
 // User messages between the windows.
@@ -65,6 +60,7 @@ struct MainWindowState {
   bool minimized = false;
   bool firstTick = true;
   int tickCount = 0;
+  std::string news;  // the last recalculation's result or message, for a screen reader
   bool coloursTouched = false;
 
   // the history list box: 0 hidden, 1 comment entries, 2 formula entries

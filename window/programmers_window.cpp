@@ -10,6 +10,7 @@
 #include "window/main_window_state.h"
 #include "window/editing.h"
 #include "window/recalculation.h"
+#include "window/shortcut_tips.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ void start(Window window) {
   removeMaximize(window);
   engine.intFormat.width = 4;  // every opening starts at 4 bytes; the sign is as it was left
   applyWindowColours(window);
+  showShortcutTips(window, kProgrammersDialog);
   setChecked(window, PrgWidth4, true);
   setChecked(window, engine.intFormat.isSigned ? PrgSigned : PrgUnsigned, true);
   mainState.savedPrecision = present.precision;

@@ -68,6 +68,14 @@ void recalculate() {
   }
   if (zFieldUnused()) setWindowText(mainWindow(), ZField, "");
   showWarnings();
+  // the blanks of an incomplete formula say nothing
+  mainState.news = ok ? present.resultText : engine.errorText.find_first_not_of(' ') == std::string::npos ? "" : engine.errorText;
+  startTimer(mainWindow(), kNewsTimer, kNewsMilliseconds);  // again at every keystroke: heard in a pause
+}
+
+void tellNews() {
+  stopTimer(mainWindow(), kNewsTimer);
+  announce(mainWindow(), mainState.news);
 }
 
 void undoTick() {

@@ -6,6 +6,8 @@
 #include "engine/hooks.h"
 
 void recalculate();
+// Says the last recalculation's result or message to a screen reader, at the news timer.
+void tellNews();
 void undoTick();
 void undo();
 

@@ -9,6 +9,7 @@
 #include "window/colour_scheme.h"
 #include "window/editing.h"
 #include "window/main_window_state.h"
+#include "window/shortcut_tips.h"
 #include "window/tool_windows.h"
 
 namespace {
@@ -47,6 +48,7 @@ int regressionWindowProcedure(Window window, const Message& message) {
     case MsgInitDialog:
       mainState.regressionWindow = window;
       applyWindowColours(window);
+      showShortcutTips(window, kRegressionDialog);
       if (resultAsFormula()) setWindowText(window, RegressionTargetField, present.resultFormulaText);
       setFocus(window, RegressionTargetField);
       return 1;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "platform/window_system.h"
-
-inline constexpr int kRegressionDialog = 400;
+#include "resources/regression_ids.h"
 
 int regressionWindowProcedure(Window window, const Message& message);

@@ -10,6 +10,7 @@
 #include "window/main_window_state.h"
 #include "window/editing.h"
 #include "window/recalculation.h"
+#include "window/shortcut_tips.h"
 
 int scientificWindowProcedure(Window window, const Message& message) {
   switch (message.kind) {
@@ -18,6 +19,7 @@ int scientificWindowProcedure(Window window, const Message& message) {
       removeMaximize(window);
       setChecked(window, SciDegree, engine.angleMode == Degrees);
       applyWindowColours(window);
+      showShortcutTips(window, kScientificDialog);
       return 1;
     case MsgCommand:
       // in help mode the main window explains the button

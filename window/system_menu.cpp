@@ -6,6 +6,7 @@
 #include "window/help.h"
 #include "window/main_window.h"
 #include "window/main_window_state.h"
+#include "window/shortcut_tips.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ void languageChanged() {
   createHelp();
   setMainTitle();
   rebuild();
+  showAllShortcutTips();
 }
 
 bool handleSystemMenuCommand(int id) {

@@ -8,11 +8,21 @@
 #include "window/main_window_state.h"
 #include "window/regression_window.h"
 
+namespace {
+
+// The keys stay in the calculator, so a screen reader would not hear of the window otherwise.
+void tellOpened(Window toolWindow) {
+  if (toolWindow != kNoWindow) announce(mainState.mainWindow, windowText(toolWindow, 0));
+}
+
+}  // namespace
+
 void openScientificWindow() {
   if (mainState.scientificWindow != kNoWindow)
     bringToTop(mainState.scientificWindow);
   else
     loadDialog(kScientificDialog, scientificWindowProcedure, mainState.mainWindow);
+  tellOpened(mainState.scientificWindow);
 }
 
 void openProgrammersWindow() {
@@ -20,6 +30,7 @@ void openProgrammersWindow() {
     bringToTop(mainState.programmersWindow);
   else
     loadDialog(kProgrammersDialog, programmersWindowProcedure, mainState.mainWindow);
+  tellOpened(mainState.programmersWindow);
 }
 
 void openRegressionWindow() {
@@ -27,9 +38,11 @@ void openRegressionWindow() {
   // window activated just before that would take them from it when the window manager answers.
   if (mainState.regressionWindow != kNoWindow) {
     bringToTop(mainState.regressionWindow);
+    tellOpened(mainState.regressionWindow);
     return;
   }
   loadDialog(kRegressionDialog, regressionWindowProcedure, mainState.mainWindow);
+  tellOpened(mainState.regressionWindow);
 }
 
 

@@ -56,6 +56,9 @@ void backendApplyColours(Window window, int id);
 // The colour chooser, modal, starting at `initial` (kNoColour: none); false when cancelled.
 bool backendChooseColour(Window owner, int initial, int& chosen);
 
+// A screen reader hears `text` as news of the window's focused control (empty: nothing).
+void backendAnnounce(Window window, const std::string& text);
+
 void backendBeep();
 void backendShowWaitPointer(bool wait);
 bool backendMouseButton2Down();

@@ -16,6 +16,7 @@
 
 #include "platform/dialog_template.h"
 #include "platform/driver.h"
+#include "platform/shortcut_table.h"
 #include "platform/window_system.h"
 
 namespace platformcore {
@@ -74,6 +75,7 @@ struct Recorded {
   std::deque<int> menuChoices;  // for the next menus that open
   std::deque<int> colourChoices;  // for the next colour choosers
   bool recoloured = false;  // the user set or dropped a colour since the program last asked
+  std::vector<std::string> announcements;
 };
 
 std::map<Window, Dialog>& dialogs();
@@ -124,6 +126,12 @@ void pressEscape(Window window);   // the cancel command, then the default handl
 // then it is inserted at the cursor as far as the field's limit allows.
 void pasteIntoField(Window window, int id);
 
+// A key chord that reached control `id` (0: the frame) of the window that has the keyboard: a
+// shortcut of the window's family presses its button as a click does, Return presses a focused
+// push button or chooses a list's current entry, the arrows move through a radio group or a list.
+// True when it was used; the control then does not get it.
+bool pressChord(Window window, int id, const Chord& chord);
+
 // The window menu: whether the program gave the window one, the whole menu as the user sees it
 // (the window's own entries first), a choice carried out (0: dismissed), and the next scripted
 // choice for a menu that opens while nobody sits before the screen (0 when none is left).
@@ -132,6 +140,9 @@ std::vector<MenuEntry> windowMenu(Window window);
 // `id`: the control the menu was opened on (0: the window's background).
 void chooseMenuEntry(Window window, int id, int command);
 int scriptedMenuChoice();
+
+// The toolkit's language, as the program set it last (setToolkitLanguage).
+bool toolkitInGerman();
 
 // The template's colours become the controls' own.
 void takeTemplateColours(Window window, const DialogTemplate& from);

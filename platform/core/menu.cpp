@@ -113,6 +113,8 @@ void driverOpenMenu(Window window, int id) {
   if (hasWindowMenu(window)) chooseMenuEntry(window, id, scriptedMenuChoice());
 }
 
+bool platformcore::toolkitInGerman() { return german; }
+
 void setToolkitLanguage(bool inGerman) {
   german = inGerman;
   backendSetToolkitLanguage(inGerman);

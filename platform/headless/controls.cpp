@@ -94,7 +94,27 @@ void listDeleteAll(Window window, int id) {
   if (Control* items = list(window, id)) {
     items->items.clear();
     items->selection = -1;
+    items->current = -1;
   }
+}
+
+void listSetCurrentItem(Window window, int id, int index) {
+  Control* items = list(window, id);
+  if (items && index >= -1 && index < static_cast<int>(items->items.size())) items->current = index;
+}
+
+int listCurrentItem(Window window, int id) {
+  const Control* items = list(window, id);
+  return items ? items->current : -1;
+}
+
+void setToolTip(Window window, int id, const std::string& text) {
+  if (Control* control = findControl(window, id)) control->toolTip = text;
+}
+
+std::string driverToolTip(Window window, int id) {
+  const Control* control = findControl(window, id);
+  return control ? control->toolTip : std::string();
 }
 
 // A value outside the new limits is brought inside them, and that is a change like any other.

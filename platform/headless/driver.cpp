@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/headless/headless_state.h"
+#include "platform/shortcut_table.h"
 
 using namespace headless;
 
@@ -31,3 +32,12 @@ WindowRect driverRequestRect(Window window, const WindowRect& rect) {
 void driverClose(Window window) { closeAsUser(window); }
 
 void driverPressEscape(Window window) { pressEscape(window); }
+
+// The chord reaches the focused control of the active window, as the keys do.
+void driverPressChord(const std::string& text) {
+  noteDriverUse();
+  Chord chord;
+  const Window window = state().active;
+  if (!parseChord(text.c_str(), chord) || !isOpen(window) || !isVisible(window, 0)) return;
+  pressChord(window, focusedControl(window), chord);
+}

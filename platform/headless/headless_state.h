@@ -28,6 +28,8 @@ struct Control {
   bool checked = false;
   std::vector<std::string> items;
   int selection = -1;
+  int current = -1;  // the entry the keyboard stands on
+  std::string toolTip;
   int low = kSpinLow, high = kSpinHigh, value = kSpinLow;
   bool shown = true;
   WindowRect rect;  // pixels; of an entry field with a margin, the rectangle inside the margin

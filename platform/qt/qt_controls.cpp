@@ -63,10 +63,10 @@ QWidget* entryWidget(Window window, int id) {
 
 }  // namespace
 
-void deliverKey(QWidget* widget, int qtKey, const QString& text) {
-  QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
+void deliverKey(QWidget* widget, int qtKey, const QString& text, Qt::KeyboardModifiers modifiers) {
+  QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text);
   QCoreApplication::sendEvent(widget, &press);
-  QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
+  QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers, text);
   if (widget) QCoreApplication::sendEvent(widget, &release);
 }
 
@@ -236,6 +236,29 @@ void listDeleteAll(Window window, int id) {
     list->clear();
   else if (auto* items = widgetOf<QListWidget>(window, id))
     items->clear();
+}
+
+// The current row of a list widget moves without selecting: only a choice selects.
+void listSetCurrentItem(Window window, int id, int index) {
+  auto* items = widgetOf<QListWidget>(window, id);
+  if (!items || index < -1 || index >= items->count()) return;
+  items->setCurrentRow(index, QItemSelectionModel::NoUpdate);
+  if (index >= 0) items->scrollToItem(items->item(index));
+}
+
+int listCurrentItem(Window window, int id) {
+  const auto* items = widgetOf<QListWidget>(window, id);
+  return items ? items->currentRow() : -1;
+}
+
+void setToolTip(Window window, int id, const std::string& text) {
+  const Control* control = findControl(window, id);
+  if (control && control->widget) control->widget->setToolTip(fromCp850(text));
+}
+
+std::string driverToolTip(Window window, int id) {
+  const Control* control = findControl(window, id);
+  return control && control->widget ? toCp850(control->widget->toolTip()) : std::string();
 }
 
 // A value outside the new limits is brought inside them, and that notifies like any change.

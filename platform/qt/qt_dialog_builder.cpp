@@ -140,8 +140,6 @@ QString captionOf(const char* text) {
   return caption;
 }
 
-QString withoutAmpersandDoubling(QString caption) { return caption.replace(QLatin1String("&&"), QLatin1String("&")); }
-
 // A template that colours only one side of a control leaves the other to the system's palette,
 // which may be dark: dark blue captions on a dark button. The template's colour then moves toward
 // white (or black) until the pair reads, and a background without a text colour gets black or
@@ -470,11 +468,9 @@ void buildDialog(Window window, Frame& dialog, const DialogTemplate& from, QWidg
     const QFont controlFont = templateFont(c.font);
     widget->setFont(controlFont);
     widget->setFocusPolicy(focusPolicy(c));
-    if (const char* name = accessibleNameOf(from.id, c.id)) widget->setAccessibleName(QString::fromLatin1(name));
-    else if (c.text && *c.text) widget->setAccessibleName(withoutAmpersandDoubling(captionOf(c.text)));
     colour(widget, c.kind, c.foreground, c.background);
     if (c.style & StyleHidden) widget->hide();
-    if (c.kind == ControlKind::EntryField) installEventFilter(widget);
+    installEventFilter(widget);  // the keyboard's chords, a field's paste and menu
     Control control;
     control.id = c.id;
     control.kind = c.kind;
@@ -493,6 +489,7 @@ void buildDialog(Window window, Frame& dialog, const DialogTemplate& from, QWidg
   placeControls(dialog);
   for (const Control& control : dialog.controls) fitCaption(control);
   orderTabStops(dialog);
+  nameControls(dialog, from.id);  // a captioned control is named by its caption, whatever it becomes
   installEventFilter(frame);
 }
 

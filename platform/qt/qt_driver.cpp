@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/qt/qt_state.h"
+#include "platform/shortcut_table.h"
 
 using namespace qtbackend;
 
@@ -53,4 +54,41 @@ void driverPressEscape(Window window) {
   if (const Control* focused = findControl(window, focusedControl(window)); focused && focused->widget)
     target = focused->widget;
   deliverKey(target, Qt::Key_Escape, QString());
+}
+
+// The key event a keyboard gives for the chord, with the text it carries (Alt+A: "a", Ctrl+A: the
+// control character), to the focus widget: so a chord that nothing takes reaches the widget as
+// the user's would.
+void driverPressChord(const std::string& text) {
+  noteDriverUse();
+  QCoreApplication::processEvents();
+  Chord chord;
+  QWidget* target = QApplication::focusWidget();
+  if (!parseChord(text.c_str(), chord) || !target) return;
+  Qt::KeyboardModifiers modifiers;
+  if (chord.modifiers & ChordAlt) modifiers |= Qt::AltModifier;
+  if (chord.modifiers & ChordCtrl) modifiers |= Qt::ControlModifier;
+  if (chord.modifiers & ChordShift) modifiers |= Qt::ShiftModifier;
+  constexpr struct {
+    int chordKey, qtKey;
+    const char* text;
+  } kNamed[] = {{ChordReturn, Qt::Key_Return, "\r"}, {ChordUp, Qt::Key_Up, ""},     {ChordDown, Qt::Key_Down, ""},
+                {ChordLeft, Qt::Key_Left, ""},        {ChordRight, Qt::Key_Right, ""}, {ChordHome, Qt::Key_Home, ""},
+                {ChordEnd, Qt::Key_End, ""}};
+  for (const auto& named : kNamed)
+    if (named.chordKey == chord.key) {
+      deliverKey(target, named.qtKey, QString::fromLatin1(named.text), modifiers);
+      return;
+    }
+  if (chord.modifiers == 0) {
+    deliverCharacter(target, static_cast<char>(chord.key));
+    return;
+  }
+  const char letter = static_cast<char>(chord.key);
+  QString carried;
+  if (chord.modifiers & ChordCtrl)
+    carried = QChar(static_cast<char16_t>(letter - 'A' + 1));
+  else
+    carried = QChar(static_cast<char16_t>((chord.modifiers & ChordShift) ? letter : letter - 'A' + 'a'));
+  deliverKey(target, Qt::Key_A + (letter - 'A'), carried, modifiers);
 }

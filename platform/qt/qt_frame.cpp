@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QWindow>
@@ -21,6 +22,7 @@
 
 #include "platform/qt/qt_state.h"
 #include "platform/qt/qt_x11.h"
+#include "platform/shortcut_table.h"
 
 namespace qtbackend {
 
@@ -247,6 +249,50 @@ class InputWatch : public QObject {
   }
 };
 
+// The chord of a key press: a modifier with a letter, or one of the keys that move through
+// buttons and lists. Shift alone with an arrow selects text in a field: no chord.
+bool chordOf(const QKeyEvent* key, Chord& chord) {
+  const Qt::KeyboardModifiers held = key->modifiers() & ~Qt::KeypadModifier;
+  if (held & Qt::MetaModifier) return false;
+  chord = Chord{};
+  if (held & Qt::AltModifier) chord.modifiers |= ChordAlt;
+  if (held & Qt::ControlModifier) chord.modifiers |= ChordCtrl;
+  if (chord.modifiers != 0) {
+    if (held & Qt::ShiftModifier) chord.modifiers |= ChordShift;
+    if (key->key() < Qt::Key_A || key->key() > Qt::Key_Z) return false;
+    chord.key = 'A' + (key->key() - Qt::Key_A);
+    return true;
+  }
+  if (held != Qt::NoModifier) return false;
+  switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: chord.key = ChordReturn; return true;
+    case Qt::Key_Up: chord.key = ChordUp; return true;
+    case Qt::Key_Down: chord.key = ChordDown; return true;
+    case Qt::Key_Left: chord.key = ChordLeft; return true;
+    case Qt::Key_Right: chord.key = ChordRight; return true;
+    case Qt::Key_Home: chord.key = ChordHome; return true;
+    case Qt::Key_End: chord.key = ChordEnd; return true;
+    default: return false;
+  }
+}
+
+// True when the key press is used up: a chord that pressed a button or moved through a group or a
+// list, Alt with a character (which no field inserts, bound or not), and in a list box the keys
+// with which the list would choose an entry on its own (a letter, a page up or down): only the
+// keyboard's own way chooses there.
+bool keyChord(Window window, int id, QWidget* widget, const QKeyEvent* key) {
+  Chord chord;
+  if (chordOf(key, chord) && pressChord(window, id, chord)) return true;
+  const Qt::KeyboardModifiers held = key->modifiers();
+  const bool printable = !key->text().isEmpty() && key->text().at(0).isPrint();
+  if ((held & Qt::AltModifier) && !(held & Qt::ControlModifier) && printable) return true;
+  if (id != 0 && qobject_cast<QListWidget*>(widget))
+    return (printable && !(held & Qt::ControlModifier)) || key->key() == Qt::Key_PageUp ||
+           key->key() == Qt::Key_PageDown;
+  return false;
+}
+
 class EventFilter : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -255,6 +301,7 @@ class EventFilter : public QObject {
     Window window = kNoWindow;
     int id = 0;
     if (!identify(widget, window, id)) return false;
+    if (event->type() == QEvent::KeyPress && keyChord(window, id, widget, static_cast<QKeyEvent*>(event))) return true;
     if (id != 0) return controlEvent(window, id, widget, event);
     switch (event->type()) {
       case QEvent::Close:

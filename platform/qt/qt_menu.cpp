@@ -67,6 +67,7 @@ void removeMaximize(Window window) {
 
 void platformcore::backendSetToolkitLanguage(bool german) {
   static QPointer<QTranslator> translator;
+  nameAllControls();
   if (!qApp) return;
   if (translator) {
     QCoreApplication::removeTranslator(translator);

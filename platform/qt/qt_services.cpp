@@ -68,7 +68,9 @@ int startWindowSystem(int& argc, char** argv, std::string& reason) {
   for (std::string& text : argumentTexts) applicationArgv.push_back(text.data());
   applicationArgv.push_back(nullptr);
   applicationArgc = argc;
+  installAccessibility();
   application = new QApplication(applicationArgc, applicationArgv.data());
+  installAccessibility();
   application->setQuitOnLastWindowClosed(false);
   // The program's icon in every size that desktop/icons holds, for its windows and the task bar;
   // the desktop entry's name ties the windows to the menu entry.

@@ -24,9 +24,21 @@ bool identify(const QWidget* widget, Window& window, int& id) {
   return false;
 }
 
+namespace {
+
+// Where a control goes that must outlive its removal a little: out of its window at once, so that
+// nobody (a screen reader walking the window) finds it there.
+QWidget* parking() {
+  static QWidget* lot = new QWidget;
+  return lot;
+}
+
+}  // namespace
+
 void discardWidget(QWidget* widget) {
   if (!widget) return;
   widget->hide();
+  if (!widget->isWindow()) widget->setParent(parking());
   widget->setProperty("numoraWindow", QVariant());
   if (insideProcedure())
     widget->deleteLater();

@@ -138,6 +138,14 @@ void activateWhenMapped(QWidget* window);
 void askForKeyboard(QWidget* window);
 // How many mouse presses of the user the program has had.
 int userPresses();
+
+// The program's own accessible interfaces (its windows' roles, its open menu): before the
+// application object is made and once more right after.
+void installAccessibility();
+// The names and labels the template gives a dialog's controls, in the toolkit's language; again
+// for every open dialog when the language changes.
+void nameControls(const Frame& frame, int templateId);
+void nameAllControls();
 // The window menu at a place of the screen; `extended`, when given, is a field's edit menu that
 // the window's entries are added to.
 // `id`: the control it was opened on (0: the window's background).
@@ -148,7 +156,7 @@ void showColours(Window window, int id);
 // The template's way of colouring a widget of a kind (kNoColour: that side as the palette has it);
 // `border`, when given, is the colour of the control's frame.
 void paintColours(QWidget* widget, ControlKind kind, int foreground, int background, int border);
-void deliverKey(QWidget* widget, int qtKey, const QString& text);
+void deliverKey(QWidget* widget, int qtKey, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // One typed character (code page 850), as its key press.
 void deliverCharacter(QWidget* widget, char character);
 

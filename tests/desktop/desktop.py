@@ -14,6 +14,7 @@ import time
 import unittest
 
 import pyatspi
+from gi.repository import GLib
 
 BUILD = os.environ.get("NUMORA_DESKTOP_BUILD", os.path.join(os.path.dirname(__file__), "..", "..", "build"))
 PROGRAM = os.path.join(BUILD, "numora")
@@ -25,12 +26,22 @@ HELP_TITLE = "documentation " + MAIN_TITLE
 ABOUT_TITLE = "About Numora"
 
 
+def pump_events():
+    """Hands what the accessibility bus has sent to this process to its handlers: the tree this
+    process keeps of the programs (the desktop's list of them among it) follows the bus's signals
+    only through this, once anything here has listened to the bus."""
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+
+
 def wait_until(predicate, timeout=5.0, what="the condition"):
     """Polls predicate() until it returns something true and returns that; fails the test with
     `what` when the deadline passes first. An exception counts as not yet."""
     end = time.monotonic() + timeout
     last_error = None
     while True:
+        pump_events()
         try:
             value = predicate()
             if value:
@@ -247,12 +258,14 @@ def close_button(wid):
 
 
 def pointer():
+    """(x, y) of the pointer on the screen."""
     values = dict(line.split("=", 1) for line in xdotool("getmouselocation", "--shell").split())
     return int(values["X"]), int(values["Y"])
 
 
 def click_at(x, y, button=1):
-    # a synchronous move to where the pointer already is waits for a motion that never comes
+    # mousemove --sync waits for the pointer to move, which it never does when it is there already
+    # (the same control of the next program, at the same place): it would wait its 15 s out
     if pointer() != (x, y):
         xdotool("mousemove", "--sync", x, y)
     xdotool("click", button)
@@ -366,6 +379,49 @@ def click(node, button=1):
     """A real click in the middle of the control."""
     x, y, w, h = extents(node)
     click_at(x + w // 2, y + h // 2, button)
+
+
+class EventRecorder:
+    """The accessibility bus's events of some types, as a screen reader receives them. What each
+    event said is noted when it arrives (its objects may be gone later): (type, role, name of its
+    source, its data as text). wait_for pumps the bus's main loop until a noted event matches."""
+
+    def __init__(self, *types):
+        self.types = types
+        self.events = []
+        for event_type in types:
+            pyatspi.Registry.registerEventListener(self._note, event_type)
+
+    def _note(self, event):
+        try:
+            source = event.source
+            data = event.any_data
+            self.events.append((event.type, source.getRoleName(), source.name,
+                                data if isinstance(data, str) else None))
+        except Exception:
+            pass
+
+    def pump(self):
+        pump_events()
+
+    def clear(self):
+        self.pump()
+        self.events.clear()
+
+    def wait_for(self, predicate, timeout=5.0, what="the event"):
+        """The first noted event (type, role, name, text) for which predicate holds."""
+        def matched():
+            self.pump()
+            return next((e for e in self.events if predicate(*e)), None)
+        return wait_until(matched, timeout, f"{what} (heard: {self.events})")
+
+    def texts(self):
+        self.pump()
+        return [e[3] for e in self.events if e[3] is not None]
+
+    def close(self):
+        for event_type in self.types:
+            pyatspi.Registry.deregisterEventListener(self._note, event_type)
 
 
 # --- The program ---------------------------------------------------------------------------------

@@ -10,9 +10,15 @@
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 if [ -z "${NUMORA_DESKTOP_SESSION:-}" ]; then
+  # A runtime folder of its own: the accessibility bus puts its socket there, named by the display,
+  # and two suites on the machine that once had the same display number must not share one.
+  XDG_RUNTIME_DIR=$(mktemp -d /tmp/numora-desktop-run-XXXXXX)
+  export XDG_RUNTIME_DIR
+  status=0
   # the session bus's own chatter (fd limits, service activation) is not the suite's output
-  NUMORA_DESKTOP_SESSION=1 dbus-run-session -- "$0" "$@" 2> >(grep --line-buffered -v '^dbus-daemon\[' >&2)
-  exit $?
+  NUMORA_DESKTOP_SESSION=1 dbus-run-session -- "$0" "$@" 2> >(grep --line-buffered -v '^dbus-daemon\[' >&2) || status=$?
+  rm -rf "$XDG_RUNTIME_DIR"
+  exit $status
 fi
 build=$(cd "${1:-$here/../../build}" && pwd)
 [ $# -gt 0 ] && shift

@@ -5,19 +5,19 @@
 #include "qt_fixture.h"
 
 namespace {
-constexpr int kPlus = 113, kFormula = 102, kX = 141, kY = 142, kW = 156, kAutoclip = 144, kZero = 103, kComments = 148;
+constexpr int kPlus = 113, kResult = 121, kStatus = 174, kFormula = 102, kX = 141, kY = 142, kW = 156, kAutoclip = 144, kZero = 103, kComments = 148;
 }  // namespace
 
 TEST_F(QtBackend, MouseAndKeysOfTheUserReachTheProcedure) {
   react([](Window, const Message& m) { return m.kind == MsgCommand || m.kind == MsgHelp ? 1 : 0; });
   run([](Window w) {
     ASSERT_TRUE(qtWaitUntilActive(w, 5000));
-    EXPECT_EQ(focusedControl(w), kFormula) << "the first tab stop";
+    EXPECT_EQ(focusedControl(w), kResult) << "the first tab stop, read-only";
     forget();
     qtUserClick(w, kPlus);
     ASSERT_EQ(ofKind(MsgCommand).size(), 1u);
     EXPECT_EQ(ofKind(MsgCommand)[0].id, kPlus);
-    EXPECT_EQ(focusedControl(w), kFormula) << "a push button takes no focus";
+    EXPECT_EQ(focusedControl(w), kResult) << "a push button takes no focus";
 
     qtUserClick(w, kX);
     EXPECT_EQ(count(kX, NotifyFocus), 1);
@@ -48,8 +48,8 @@ TEST_F(QtBackend, MouseAndKeysOfTheUserReachTheProcedure) {
   });
 }
 
-// Tab visits the tab stops row by row, left to right; the check boxes among them, push buttons
-// never.
+// Tab visits the tab stops row by row, left to right; the read-only result and status line and the
+// check boxes among them, push buttons never.
 TEST_F(QtBackend, TabGoesThroughTheTabStopsInReadingOrder) {
   run([](Window w) {
     ASSERT_TRUE(qtWaitUntilActive(w, 5000));
@@ -58,7 +58,7 @@ TEST_F(QtBackend, TabGoesThroughTheTabStopsInReadingOrder) {
       qtUserPress(w, UserKey::Tab);
       visited.push_back(focusedControl(w));
     }
-    const std::vector<int> readingOrder{kFormula, kAutoclip, 150, 171, 136, 157, kX, kW, kY, kFormula};
+    const std::vector<int> readingOrder{kResult, kStatus, kFormula, kAutoclip, 150, 171, 136, 157, kX, kW};
     EXPECT_EQ(visited, readingOrder);
   });
 }
@@ -72,6 +72,7 @@ TEST_F(QtBackend, PasteFromTheKeyboardAsksTheProcedure) {
   run([](Window w) {
     ASSERT_TRUE(qtWaitUntilActive(w, 5000));
     setTextLimit(w, kFormula, 100);
+    setFocus(w, kFormula);
     qtOtherProgramCopies("1\n2");
     qtUserPress(w, UserKey::Paste);
     EXPECT_EQ(count(kFormula, NotifyPaste), 1);

@@ -73,10 +73,11 @@ TEST_F(HeadlessBackend, WholeTextShowsFromItsStartAndAShorterLimitCutsIt) {
 }
 
 TEST_F(HeadlessBackend, FirstTabStopGetsTheFocusUnlessTheInitialisationChoseOne) {
-  runMainWindow([](Window w) { EXPECT_EQ(focusedControl(w), ctl::kFormula); });
+  // the result field, read-only, is the first in reading order
+  runMainWindow([](Window w) { EXPECT_EQ(focusedControl(w), ctl::kResult); });
   ASSERT_GE(received().size(), 2u);
   EXPECT_EQ(received()[1].kind, MsgControl);
-  EXPECT_EQ(received()[1].id, ctl::kFormula);
+  EXPECT_EQ(received()[1].id, ctl::kResult);
   EXPECT_EQ(received()[1].code, NotifyFocus);
 
   driverReset();

@@ -1,0 +1,125 @@
+// The keyboard beyond typing, on either backend: the chords of the shortcut tables, Return on a
+// focused push button, the arrows in a radio group and in a list box. A backend hands over each
+// key chord that reaches a control; what is done here is what a click or a choice would do.
+#include <algorithm>
+#include <vector>
+
+#include "platform/core/backend.h"
+#include "platform/shortcut_table.h"
+
+namespace platformcore {
+
+namespace {
+
+bool reachable(Window window, int id) {
+  return isOpen(window) && isVisible(window, 0) && isVisible(window, id) && controlOf(window, id);
+}
+
+// The control of the window that the chord presses, or 0.
+int boundControl(Window window, const Chord& chord) {
+  const Dialog* dialog = findDialog(window);
+  if (!dialog) return 0;
+  const ShortcutTable table = findShortcutTable(dialog->templateId);
+  for (int i = 0; i < table.count; ++i) {
+    Chord bound;
+    if (parseChord(table.rows[i].chord, bound) && bound.modifiers != 0 && bound.modifiers == chord.modifiers &&
+        bound.key == chord.key)
+      return table.rows[i].control;
+  }
+  return 0;
+}
+
+// The windows whose chords the keys of `window` reach: its own, then those of its owner when it
+// is modeless, and those of the other modeless windows of that owner. A modal window keeps its
+// chords and the keys to itself.
+std::vector<Window> chordFamily(Window window) {
+  std::vector<Window> family{window};
+  const Dialog* dialog = findDialog(window);
+  if (!dialog) return family;
+  const Window root = !dialog->modal && dialog->owner != kNoWindow ? dialog->owner : window;
+  if (root != window) family.push_back(root);
+  for (const auto& [handle, other] : dialogs())
+    if (other.owner == root && !other.modal && other.life == Life::Open && handle != window) family.push_back(handle);
+  return family;
+}
+
+bool pressShortcut(Window window, const Chord& chord) {
+  for (Window member : chordFamily(window)) {
+    const int id = boundControl(member, chord);
+    if (id == 0) continue;
+    // a button the user cannot see (under the history list, say) is not pressed by its chord either
+    if (reachable(member, id)) backendClick(member, id);
+    return true;
+  }
+  return false;
+}
+
+// The radio buttons of the group that `id` belongs to, in the template's order.
+std::vector<int> radioGroupOf(Window window, int id) {
+  std::vector<int> group;
+  const Dialog* dialog = findDialog(window);
+  if (!dialog) return group;
+  const DialogTemplate& from = *findDialogTemplate(dialog->templateId);
+  for (int i = 0; i < from.controlCount; ++i)
+    if (sameRadioGroup(from, id, from.controls[i].id) && reachable(window, from.controls[i].id))
+      group.push_back(from.controls[i].id);
+  return group;
+}
+
+// The arrows go round the group; the radio button they reach is chosen, as by a click.
+bool moveInRadioGroup(Window window, int id, int step) {
+  const std::vector<int> group = radioGroupOf(window, id);
+  const auto at = std::find(group.begin(), group.end(), id);
+  if (at == group.end()) return false;
+  const int n = static_cast<int>(group.size());
+  const int next = group[static_cast<std::size_t>(((at - group.begin()) + step + n) % n)];
+  setFocus(window, next);
+  if (reachable(window, next)) backendClick(window, next);
+  return true;
+}
+
+// Up and Down move the list's current entry without choosing it; Return chooses it.
+bool moveInList(Window window, int id, int key) {
+  const int count = listItemCount(window, id);
+  if (count == 0) return true;
+  const int current = listCurrentItem(window, id);
+  int next = current;
+  switch (key) {
+    case ChordUp: next = current < 0 ? count - 1 : current - 1; break;
+    case ChordDown: next = current < 0 ? 0 : current + 1; break;
+    case ChordHome: next = 0; break;
+    case ChordEnd: next = count - 1; break;
+    default: return false;
+  }
+  listSetCurrentItem(window, id, std::clamp(next, 0, count - 1));
+  return true;
+}
+
+}  // namespace
+
+bool pressChord(Window window, int id, const Chord& chord) {
+  if (!isOpen(window)) return false;
+  if (chord.modifiers != 0) return pressShortcut(window, chord);
+  const ControlTemplate* control = id != 0 && reachable(window, id) ? controlOf(window, id) : nullptr;
+  if (!control) return false;
+  switch (control->kind) {
+    case ControlKind::PushButton:
+      if (chord.key != ChordReturn) return false;
+      backendClick(window, id);
+      return true;
+    case ControlKind::RadioButton:
+      if (chord.key == ChordUp || chord.key == ChordLeft) return moveInRadioGroup(window, id, -1);
+      if (chord.key == ChordDown || chord.key == ChordRight) return moveInRadioGroup(window, id, +1);
+      return false;
+    case ControlKind::ListBox:
+      if (chord.key == ChordReturn) {
+        if (const int current = listCurrentItem(window, id); current >= 0) listSelectItem(window, id, current);
+        return true;
+      }
+      return moveInList(window, id, chord.key);
+    default:
+      return false;
+  }
+}
+
+}  // namespace platformcore
