@@ -140,6 +140,9 @@ void stopTimer(Window window, int timerId);
 
 void setWaitPointer(bool wait);  // the wait pointer, or the arrow
 bool isMouseButton2Down();
+// True while the notification of a radio button that an arrow key chose runs: the user moves
+// through the group from the keyboard, and the keys stay there.
+bool choiceFromKeyboard();
 void beep(int frequency, int milliseconds);
 
 // Plain text on the system clipboard, lines separated by CR LF. An empty text changes nothing.

@@ -30,7 +30,8 @@ void choose(const FormatChoice& choice) {
   else
     engine.intFormat.isSigned = choice.isSigned;
   recalculate();
-  returnFocus();  // the keys typed next belong to the formula, not to the radio button
+  // after a click the keys typed next belong to the formula; the arrows keep moving in the group
+  if (!choiceFromKeyboard()) returnFocus();
 }
 
 void start(Window window) {

@@ -66,6 +66,8 @@ std::vector<int> radioGroupOf(Window window, int id) {
   return group;
 }
 
+bool arrowChoosing = false;
+
 // The arrows go round the group; the radio button they reach is chosen, as by a click.
 bool moveInRadioGroup(Window window, int id, int step) {
   const std::vector<int> group = radioGroupOf(window, id);
@@ -74,7 +76,12 @@ bool moveInRadioGroup(Window window, int id, int step) {
   const int n = static_cast<int>(group.size());
   const int next = group[static_cast<std::size_t>(((at - group.begin()) + step + n) % n)];
   setFocus(window, next);
-  if (reachable(window, next)) backendClick(window, next);
+  if (reachable(window, next)) {
+    const bool outer = arrowChoosing;
+    arrowChoosing = true;
+    backendClick(window, next);
+    arrowChoosing = outer;
+  }
   return true;
 }
 
@@ -123,3 +130,5 @@ bool pressChord(Window window, int id, const Chord& chord) {
 }
 
 }  // namespace platformcore
+
+bool choiceFromKeyboard() { return platformcore::arrowChoosing; }
