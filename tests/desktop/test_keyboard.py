@@ -193,8 +193,6 @@ class Keys(KeyboardCase):
         wait_until(lambda: has_state(self.formula_field(), pyatspi.STATE_FOCUSED), 5, "the keys back in the formula")
 
     def test_arrow_keys_move_between_the_radio_buttons(self):
-        if "_NET_WM_STATE_MODAL" in net_wm_state(self.main_x):
-            self.skipTest("the main window runs application-modal: no other window of the program takes keys")
         key("alt+p")
         prg = self.program.window("Programmers window")
         xdotool("windowactivate", "--sync", self.program.x_window("Programmers window"), check=False)
