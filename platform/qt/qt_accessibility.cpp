@@ -118,15 +118,6 @@ void keepShownEntryDescribed(QWidget* widget) {
   describeShownEntry(list);
 }
 
-QWidget* widgetOf(Window window, int id) {
-  if (id == 0) {
-    const Frame* frame = frameOf(window);
-    return frame ? frame->widget.data() : nullptr;
-  }
-  const Control* control = findControl(window, id);
-  return control ? control->widget.data() : nullptr;
-}
-
 }  // namespace
 
 // The factory installed last is asked first, and Qt's widgets install theirs with the application

@@ -37,15 +37,6 @@ using namespace qtbackend;
 
 namespace {
 
-QWidget* widgetOf(Window window, int id) {
-  if (id == 0) {
-    const Frame* frame = frameOf(window);
-    return frame ? frame->widget.data() : nullptr;
-  }
-  const Control* control = findControl(window, id);
-  return control ? control->widget.data() : nullptr;
-}
-
 QString captionOf(QWidget* widget) {
   QString caption;
   if (auto* button = qobject_cast<QAbstractButton*>(widget))

@@ -13,6 +13,15 @@ Control* findControl(Window window, int id) {
   return frame ? controlWithId(frame->controls, id) : nullptr;
 }
 
+QWidget* widgetOf(Window window, int id) {
+  if (id == 0) {
+    const Frame* frame = frameOf(window);
+    return frame ? frame->widget.data() : nullptr;
+  }
+  const Control* control = findControl(window, id);
+  return control ? control->widget.data() : nullptr;
+}
+
 bool identify(const QWidget* widget, Window& window, int& id) {
   for (const QWidget* w = widget; w; w = w->parentWidget()) {
     const QVariant handle = w->property("numoraWindow");

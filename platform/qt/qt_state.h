@@ -75,6 +75,8 @@ void keepIconicOnceManaged(Window window);
 bool askedToStayOnTop(const QWidget* frame);
 
 Control* findControl(Window window, int id);
+// The widget of a control, or with id 0 the frame's; nullptr when there is none.
+QWidget* widgetOf(Window window, int id);
 // The frame of the innermost modal dialog whose loop runs, or none: a modal dialog or message box
 // without an owner is modal to it.
 QWidget* runningModalFrame();
