@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -223,6 +225,9 @@ std::string withMemoryLimit(int kilobytes) {
 TEST(NumoraEval, ALineOverTheLimitGetsOneErrorLineAndIsReadPast) {
   const std::size_t limit = statedLineLimit();
   ASSERT_EQ(limit, kInputLineLimit);
+  std::ifstream manual(NUMORA_EVAL_MANUAL);
+  const std::string page((std::istreambuf_iterator<char>(manual)), std::istreambuf_iterator<char>());
+  EXPECT_NE(page.find("up to " + std::to_string(limit) + " bytes"), std::string::npos) << "the manual page states it too";
   const std::string tooLong = "error: line too long: more than " + std::to_string(limit) + " bytes\n";
   // Blanks make an empty formula, the cheapest one to evaluate: the lines at the limit are answered
   // with its message. The stream of NULs is five times the limit, more than the memory allowed.
