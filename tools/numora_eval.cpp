@@ -25,8 +25,8 @@
 
 namespace {
 
-// The usage text, to be filled with the status line's limit and twice the longest line of
-// standard input that is evaluated.
+// The usage text, filled in with the status line's limit and (twice) the length of the longest
+// line of standard input that is evaluated.
 const char* const kUsage =
     "numora-eval [OPTIONS] [FORMULA...]\n"
     "Each FORMULA (or, when none is given, each line of standard input, a trailing CR dropped) is\n"
@@ -53,7 +53,7 @@ const char* const kUsage =
     "when memory runs out (with a message on standard error). --help prints this usage, --version the\n"
     "version.\n";
 
-// The line of a line of standard input that is longer than kInputLineLimit.
+// The message of a line of standard input longer than kInputLineLimit.
 constexpr MessagePair kLineTooLong = {"line too long: more than %zu bytes", "Zeile zu lang: mehr als %zu Bytes"};
 
 struct Options {
@@ -281,8 +281,8 @@ int evaluateOne(const Options& options, const std::string& utf8Formula, Fields& 
   return ok;
 }
 
-// The line of an input line over the limit, at once: an endless line gets its answer while it is
-// still being read past.
+// The output line of an input line over the limit, written at once: an endless line gets its
+// answer while it is still being read past.
 void refuseLine(const Options& options) {
   char message[80];
   std::snprintf(message, sizeof message, chooseText(kLineTooLong), kInputLineLimit);
