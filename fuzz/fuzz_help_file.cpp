@@ -1,8 +1,8 @@
 // The fuzz target of the help file's reader: arbitrary bytes as the file, read into its panels,
 // their index and their links. It checks what the help viewer relies on: each panel number comes
-// once, a title is one line, a keyword is trimmed and holds no comma, a body ends in one line feed
-// and holds no line that would start a panel, every index line leads to a panel of the file, and
-// every link is a panel number as a heading writes it.
+// once, a title is one line, a keyword is trimmed and holds no comma, a body ends in a line feed
+// and holds no line within that would start a panel, every index line leads to a panel of the
+// file, and every link is a panel number as a heading writes it.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -46,8 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       require(keyword.find_first_of(",\n") == std::string::npos, "a keyword holds no comma and no line end");
     }
     require(!panel.body.empty() && panel.body.back() == '\n', "a body ends in a line feed");
-    // (the first line may be one whose leading spaces the trimming took)
-    for (std::size_t from = panel.body.find('\n') + 1; from < panel.body.size();) {
+    // (not the first and the last line: the body's trimming may make a heading of " # 3" or "# 3\f",
+    // which the file's text only shows)
+    const std::size_t lastLine = panel.body.rfind('\n', panel.body.size() - 2);
+    for (std::size_t from = panel.body.find('\n') + 1; lastLine != std::string::npos && from <= lastLine;) {
       const std::size_t end = panel.body.find('\n', from);
       require(!startsPanel(panel.body.substr(from, end - from)), "a body holds no heading of a panel");
       from = end + 1;
