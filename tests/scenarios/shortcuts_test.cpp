@@ -410,6 +410,24 @@ TEST_F(Scenario, F6TakesTheKeysFromWindowToWindow) {
   });
 }
 
+// The main window's first tick gives the formula field the keys at start, but not when the user
+// has taken them to a tool window already.
+TEST_F(Scenario, TheFirstTickLeavesTheKeysInAToolWindow) {
+  run({}, [](Window w) {
+    driverClick(w, RegressionButton);
+    const Window reg = driverFindWindow(kRegressionDialog);
+    driverActiveWindow();  // offscreen Qt's own activation of the window it showed is over
+    driverType(w, FormulaField, "");
+    driverPressChord("F6");
+    ASSERT_EQ(driverActiveWindow(), reg);
+    driverTick(w, kMainTimer);
+    EXPECT_EQ(driverActiveWindow(), reg);
+    driverTypeKeys("10");
+    EXPECT_EQ(text(reg, RegressionTargetField), "10");
+    EXPECT_EQ(text(w, FormulaField), "");
+  });
+}
+
 TEST_F(Scenario, HistoryListIsPickedWithUpDownAndReturn) {
   run({}, [](Window w) {
     for (const char* formula : {"1+1", "2+2", "3+3"}) {
