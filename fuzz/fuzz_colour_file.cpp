@@ -1,7 +1,8 @@
 // The fuzz target of the colour file's reader: arbitrary bytes as the file. It checks what the
 // colour scheme relies on: every record read names a number below the first wrong one and a
 // colour of three bytes, no more records come out than the file has room for, and what the
-// program writes for the records read reads back as the same records, with no wrong number.
+// program writes for the records read reads back as the same records, with no wrong number and
+// never too large.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string written = encodeColourFile(content.records);
   const ColourFileContent again = decodeColourFile(written);
   require(!again.wrongNumber, "a written file holds no wrong number");
+  require(!again.tooLarge, "a written file is never too large to be read again");
+  require(!content.tooLarge || content.records.empty(), "nothing is taken from a file too large");
   require(sameRecords(again.records, content.records), "a written file reads back as the records it was written for");
   require(encodeColourFile(again.records) == written, "a second save changes nothing");
   return 0;
