@@ -4,6 +4,7 @@
 #include "files/user_file.h"
 #include "platform/dialog_template.h"
 #include "window/main_window_state.h"
+#include "window/refused_save.h"
 
 ColourState colourState;
 
@@ -125,8 +126,10 @@ void saveColourFile() {
     appendColours(mainState.mainWindow, number, references, records);
   for (int group = 2; group <= kLastGroup; ++group)
     records.insert(records.end(), colourState.groups[group].begin(), colourState.groups[group].end());
-  // a save that fails leaves the old file as it was, and says nothing
-  [[maybe_unused]] const bool saved = replaceFile(mainState.colourFile, encodeColourFile(records));
+  // a save that fails leaves the old file as it was, and says why
+  FileFailure why;
+  if (!replaceFile(mainState.colourFile, encodeColourFile(records), why))
+    reportRefusedSave({.file = mainState.colourFile, .reason = failureReason(why)});
 }
 
 void applyColourGroup(Window window, int group) {
