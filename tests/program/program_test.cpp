@@ -341,3 +341,26 @@ TEST_F(Program, TheMenuStartWorksInTheDataFolder) {
     EXPECT_FALSE(std::filesystem::exists(folder + "/HISTORY.TXT"));
   }
 }
+
+// A kill in the middle of the profile's save left QSettings' temporary copy and its lock in the
+// configuration folder; the next start removes both, and the end saves the profile as usual.
+TEST_F(Program, ProfileLeftoversOfAKilledSaveAreRemovedAtStart) {
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  waitpid(ended, nullptr, 0);
+  char host[256] = {};
+  gethostname(host, sizeof host - 1);
+  const std::string config = folder + "/numora";
+  std::filesystem::create_directories(config);
+  writeFile(config + "/numora.ini.lock", std::to_string(ended) + "\nnumora\n" + host + "\n");
+  writeFile(config + "/numora.ini.QxTrwa", "[Ostrin_3]\nsettings=@ByteArray(\\x96");
+  writeFile(config + "/numora.ini.notes", "the user's own");
+  const pid_t pid = startOffscreen({});
+  ASSERT_GT(pid, 0);
+  kill(pid, SIGTERM);
+  EXPECT_EQ(waitForEnd(pid), 0);
+  EXPECT_FALSE(std::filesystem::exists(config + "/numora.ini.lock"));
+  EXPECT_FALSE(std::filesystem::exists(config + "/numora.ini.QxTrwa"));
+  EXPECT_EQ(fileContent(config + "/numora.ini.notes"), "the user's own");
+  EXPECT_NE(fileContent(config + "/numora.ini").find("[Ostrin_3]"), std::string::npos);
+}
