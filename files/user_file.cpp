@@ -76,14 +76,16 @@ bool writeAll(int fd, const std::string& bytes) {
   return true;
 }
 
-// Writes and flushes an opened file: false with the reason when either fails.
+// The write and the flush of a save: false with the reason when it fails.
 bool writeStep(int fd, const std::string& bytes, SaveStep failAt, FileFailure& why) {
   if (failAt == SaveStep::Write) return failed(why, kInjectedError);
   errno = 0;
-  if (!writeAll(fd, bytes)) return failed(why, errno != 0 ? errno : EIO);
+  return writeAll(fd, bytes) || failed(why, errno != 0 ? errno : EIO);
+}
+
+bool flushStep(int fd, SaveStep failAt, FileFailure& why) {
   if (failAt == SaveStep::Flush) return failed(why, kInjectedError);
-  if (::fsync(fd) != 0) return failed(why, errno);
-  return true;
+  return ::fsync(fd) == 0 || failed(why, errno);
 }
 
 // A rename lasts only once the folder that holds it is on the disk.
@@ -227,6 +229,7 @@ bool replaceFile(const std::string& path, const std::string& bytes, FileFailure&
   if (written && hasOld) {
     [[maybe_unused]] const int sameGroup = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
   }
+  written = written && flushStep(fd, failAt, why);
   if (::close(fd) != 0 && written) written = failed(why, errno);
   if (written && failAt == SaveStep::Rename) written = failed(why, kInjectedError);
   if (written && ::rename(temporary.c_str(), target.c_str()) != 0) written = failed(why, errno);
@@ -277,7 +280,7 @@ bool writeFreshFile(const std::string& folder, const std::string& stem, const st
     if (fd < 0 && errno != EEXIST) break;
   }
   if (fd < 0) return failed(why, failAt == SaveStep::Create ? kInjectedError : errno);
-  bool done = writeStep(fd, bytes, failAt, why);
+  bool done = writeStep(fd, bytes, failAt, why) && flushStep(fd, failAt, why);
   if (::close(fd) != 0 && done) done = failed(why, errno);
   if (!done) {
     ::unlink(written.c_str());
