@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -57,6 +58,14 @@ pid_t makerOf(const std::string& rest) {
   return pid;
 }
 
+// What a step made to fail in a test reports: an error of the disk.
+constexpr int kInjectedError = EIO;
+
+bool failed(FileFailure& why, int error) {
+  why = FileFailure{FileFault::System, error};
+  return false;
+}
+
 bool writeAll(int fd, const std::string& bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
@@ -66,6 +75,18 @@ bool writeAll(int fd, const std::string& bytes) {
     done += static_cast<std::size_t>(n);
   }
   return true;
+}
+
+// The write and the flush of a save: false with the reason when it fails.
+bool writeStep(int fd, const std::string& bytes, SaveStep failAt, FileFailure& why) {
+  if (failAt == SaveStep::Write) return failed(why, kInjectedError);
+  errno = 0;
+  return writeAll(fd, bytes) || failed(why, errno != 0 ? errno : EIO);
+}
+
+bool flushStep(int fd, SaveStep failAt, FileFailure& why) {
+  if (failAt == SaveStep::Flush) return failed(why, kInjectedError);
+  return ::fsync(fd) == 0 || failed(why, errno);
 }
 
 // A rename lasts only once the folder that holds it is on the disk.
@@ -79,13 +100,24 @@ void flushFolder(const std::string& target) {
 
 constexpr std::size_t kWhole = std::string::npos - 1;  // no limit: one past it still fits a size_t
 
-// Reads a file opened without blocking (a FIFO put there in the meantime must not hang the
-// start): only when it is a regular file, and at most one byte past `limit`.
+FileFound refuse(FileFailure& why, FileFault fault, int error = 0) {
+  why = FileFailure{fault, error};
+  return FileFound::Refused;
+}
 
-FileRead readOpened(int fd, std::string& bytes, std::size_t limit = kWhole) {
-  if (fd < 0) return errno == ENOENT ? FileRead::Missing : FileRead::Refused;
+// Reads a file opened without blocking (a FIFO put there in the meantime must not hang the
+// start): only when it is a regular file, with `ownOnly` only one of the user's, and at most one
+// byte past `limit`.
+FileRead readOpened(int fd, std::string& bytes, FileFailure& why, bool ownOnly = false,
+                    std::size_t limit = kWhole) {
+  if (fd < 0) {
+    if (errno == ENOENT) return FileRead::Missing;
+    why = FileFailure{FileFault::System, errno};
+    return FileRead::Refused;
+  }
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (ownOnly && st.st_uid != ::geteuid())) {
+    why = FileFailure{S_ISREG(st.st_mode) ? FileFault::OthersFile : FileFault::NoRegularFile, 0};
     ::close(fd);
     return FileRead::Refused;
   }
@@ -96,6 +128,7 @@ FileRead readOpened(int fd, std::string& bytes, std::size_t limit = kWhole) {
     const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, room));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
+      why = FileFailure{FileFault::System, errno};
       ::close(fd);
       return FileRead::Refused;
     }
@@ -109,12 +142,14 @@ FileRead readOpened(int fd, std::string& bytes, std::size_t limit = kWhole) {
 
 }  // namespace
 
-FileFound findUserFile(const std::string& path, std::string& target) {
+namespace {
+
+FileFound findFile(const std::string& path, std::string& target, FileFailure& why) {
   std::string current = path;
   for (int hop = 0; hop <= kLinkHops && !current.empty(); ++hop) {
     struct stat st {};
     if (::lstat(current.c_str(), &st) != 0) {
-      if (errno != ENOENT) return FileFound::Refused;
+      if (errno != ENOENT) return refuse(why, FileFault::System, errno);
       target = current;
       return FileFound::Missing;
     }
@@ -122,29 +157,50 @@ FileFound findUserFile(const std::string& path, std::string& target) {
       target = current;
       return FileFound::Regular;
     }
-    if (!S_ISLNK(st.st_mode) || st.st_uid != ::geteuid()) return FileFound::Refused;
+    if (!S_ISLNK(st.st_mode)) return refuse(why, FileFault::NoRegularFile);
+    if (st.st_uid != ::geteuid()) return refuse(why, FileFault::OthersFile);
     char link[PATH_MAX];
     const ssize_t n = ::readlink(current.c_str(), link, sizeof link);
-    if (n <= 0 || static_cast<std::size_t>(n) >= sizeof link) return FileFound::Refused;
+    if (n <= 0 || static_cast<std::size_t>(n) >= sizeof link) return refuse(why, FileFault::System, n < 0 ? errno : ENAMETOOLONG);
     const std::string to(link, static_cast<std::size_t>(n));
     current = to[0] == '/' ? to : folderOf(current) + to;
   }
-  return FileFound::Refused;
+  return refuse(why, FileFault::System, ELOOP);
 }
 
-FileRead readUserFile(const std::string& path, std::string& bytes, std::size_t limit) {
+FileRead readUserFileWithin(const std::string& path, std::string& bytes, FileFailure& why, bool ownOnly,
+                            std::size_t limit) {
   std::string target;
-  const FileFound found = findUserFile(path, target);
+  const FileFound found = findFile(path, target, why);
   if (found != FileFound::Regular) return found == FileFound::Missing ? FileRead::Missing : FileRead::Refused;
-  return readOpened(::open(target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC), bytes, limit);
+  return readOpened(::open(target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC), bytes, why, ownOnly,
+                    limit);
+}
+
+}  // namespace
+
+FileFound findUserFile(const std::string& path, std::string& target) {
+  FileFailure ignored;
+  return findFile(path, target, ignored);
 }
 
 FileRead readUserFile(const std::string& path, std::string& bytes) {
-  return readUserFile(path, bytes, kWhole);
+  FileFailure ignored;
+  return readUserFile(path, bytes, ignored);
+}
+
+FileRead readUserFile(const std::string& path, std::string& bytes, std::size_t limit) {
+  FileFailure ignored;
+  return readUserFileWithin(path, bytes, ignored, false, limit);
+}
+
+FileRead readUserFile(const std::string& path, std::string& bytes, FileFailure& why, bool ownOnly) {
+  return readUserFileWithin(path, bytes, why, ownOnly, kWhole);
 }
 
 FileRead readRegularFile(const std::string& path, std::string& bytes) {
-  return readOpened(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC), bytes);
+  FileFailure ignored;
+  return readOpened(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC), bytes, ignored);
 }
 
 std::string userDataFolder(const char* xdgDataHome, const char* home) {
@@ -154,13 +210,24 @@ std::string userDataFolder(const char* xdgDataHome, const char* home) {
   return {};
 }
 
+std::string userStateFolder(const char* xdgStateHome, const char* home) {
+  if (xdgStateHome && xdgStateHome[0] == '/') return std::string(xdgStateHome) + "/numora";
+  return std::string(home && *home ? home : ".") + "/.local/state/numora";
+}
+
 bool replaceFile(const std::string& path, const std::string& bytes, SaveStep failAt) {
+  FileFailure ignored;
+  return replaceFile(path, bytes, ignored, failAt);
+}
+
+bool replaceFile(const std::string& path, const std::string& bytes, FileFailure& why, SaveStep failAt) {
   std::string target;
-  const FileFound found = findUserFile(path, target);
+  const FileFound found = findFile(path, target, why);
   if (found == FileFound::Refused) return false;
   struct stat old {};
   const bool hasOld = found == FileFound::Regular;
-  if (hasOld && (::stat(target.c_str(), &old) != 0 || ::access(target.c_str(), R_OK | W_OK) != 0)) return false;
+  if (hasOld && (::stat(target.c_str(), &old) != 0 || ::access(target.c_str(), R_OK | W_OK) != 0))
+    return failed(why, errno);
   removeLeftovers(target);
   std::string temporary;
   int fd = -1;
@@ -173,15 +240,17 @@ bool replaceFile(const std::string& path, const std::string& bytes, SaveStep fai
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, createMode);
     if (fd < 0 && errno != EEXIST) break;
   }
-  if (fd < 0) return false;
-  bool written = failAt != SaveStep::Write && writeAll(fd, bytes);
+  if (fd < 0) return failed(why, failAt == SaveStep::Create ? kInjectedError : errno);
+  bool written = writeStep(fd, bytes, failAt, why);
+  if (written && hasOld && ::fchmod(fd, old.st_mode & 07777) != 0) written = failed(why, errno);
   if (written && hasOld) {
-    written = ::fchmod(fd, old.st_mode & 07777) == 0;
     [[maybe_unused]] const int sameGroup = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
   }
-  if (written) written = failAt != SaveStep::Flush && ::fsync(fd) == 0;
-  if (::close(fd) != 0) written = false;
-  if (!written || failAt == SaveStep::Rename || ::rename(temporary.c_str(), target.c_str()) != 0) {
+  written = written && flushStep(fd, failAt, why);
+  if (::close(fd) != 0 && written) written = failed(why, errno);
+  if (written && failAt == SaveStep::Rename) written = failed(why, kInjectedError);
+  if (written && ::rename(temporary.c_str(), target.c_str()) != 0) written = failed(why, errno);
+  if (!written) {
     ::unlink(temporary.c_str());
     return false;
   }
@@ -205,4 +274,35 @@ void removeLeftovers(const std::string& path) {
     if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) ::unlinkat(::dirfd(dir), entry->d_name, 0);
   }
   ::closedir(dir);
+}
+
+bool writeFreshFile(const std::string& folder, const std::string& stem, const std::string& extension,
+                    const std::string& bytes, std::string& written, FileFailure& why, SaveStep failAt) {
+  // the folder and its parents, for the user alone where they are new
+  for (std::size_t at = folder.find('/', 1);; at = folder.find('/', at + 1)) {
+    const std::string partial = folder.substr(0, at);
+    if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return failed(why, errno);
+    if (at == std::string::npos) break;
+  }
+  char stamp[32] = {};
+  const std::time_t now = std::time(nullptr);
+  std::tm local {};
+  if (!::localtime_r(&now, &local) || std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local) == 0)
+    return failed(why, EINVAL);
+  const std::string base = folder + "/" + stem + "-" + stamp;
+  int fd = -1;
+  for (int attempt = 0; attempt < kNameTries && fd < 0 && failAt != SaveStep::Create; ++attempt) {
+    written = base + (attempt == 0 ? std::string() : "-" + std::to_string(attempt + 1)) + extension;
+    fd = ::open(written.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) return failed(why, failAt == SaveStep::Create ? kInjectedError : errno);
+  bool done = writeStep(fd, bytes, failAt, why) && flushStep(fd, failAt, why);
+  if (::close(fd) != 0 && done) done = failed(why, errno);
+  if (!done) {
+    ::unlink(written.c_str());
+    return false;
+  }
+  flushFolder(written);
+  return true;
 }

@@ -20,6 +20,18 @@ enum class FileFound {
 // Where `path` leads; `target` is the name at the end of the user's own links.
 [[nodiscard]] FileFound findUserFile(const std::string& path, std::string& target);
 
+// Why a file was not read or not saved, for the message that tells the user.
+enum class FileFault {
+  None,
+  OthersFile,     // a file or a link of another user
+  NoRegularFile,  // a folder, a FIFO, a device
+  System,         // the system refused a step: `error` is its errno
+};
+struct FileFailure {
+  FileFault fault = FileFault::None;
+  int error = 0;
+};
+
 // Reads the whole file. Missing: there is none; Refused: it is there but could not be read, or is
 // no regular file of the user's. `bytes` is only changed on Read.
 enum class FileRead { Read, Missing, Refused };
@@ -27,6 +39,10 @@ enum class FileRead { Read, Missing, Refused };
 // The same, reading no more than `limit` + 1 bytes: a file that holds more than `limit` gives
 // that many, so that the caller sees it is too long without reading it whole.
 [[nodiscard]] FileRead readUserFile(const std::string& path, std::string& bytes, std::size_t limit);
+// The same, with the reason of a refusal in `why`. With `ownOnly` a regular file of another user
+// is refused too: one planted in a shared folder is not taken for the user's own.
+[[nodiscard]] FileRead readUserFile(const std::string& path, std::string& bytes, FileFailure& why,
+                                    bool ownOnly = false);
 // The same for a file of the program's own (the help, installed by the system): any link is
 // followed, but still only a regular file is read, never a FIFO or a device.
 [[nodiscard]] FileRead readRegularFile(const std::string& path, std::string& bytes);
@@ -34,6 +50,10 @@ enum class FileRead { Read, Missing, Refused };
 // The user's data folder of the program: $XDG_DATA_HOME/numora when that names a folder (an
 // absolute path), else ~/.local/share/numora; empty when neither names one.
 std::string userDataFolder(const char* xdgDataHome, const char* home);
+// The user's state folder of the program, where what a run could not keep elsewhere goes (the
+// crash report, a history that could not be saved): $XDG_STATE_HOME/numora, else
+// ~/.local/state/numora, else ./.local/state/numora.
+std::string userStateFolder(const char* xdgStateHome, const char* home);
 
 // The steps of a save, to make one of them fail in a test.
 enum class SaveStep { None, Create, Write, Flush, Rename };
@@ -46,6 +66,17 @@ enum class SaveStep { None, Create, Write, Flush, Rename };
 // could not be read is not replaced by one that lacks what it held).
 [[nodiscard]] bool replaceFile(const std::string& path, const std::string& bytes,
                                SaveStep failAt = SaveStep::None);
+// The same, with the reason of a failure in `why`.
+[[nodiscard]] bool replaceFile(const std::string& path, const std::string& bytes, FileFailure& why,
+                               SaveStep failAt = SaveStep::None);
+
+// Writes `bytes` into a new file of the user's alone (mode 0600) in `folder`, made with its parents
+// when missing: `stem`, the date and time, a number when that name is taken, then `extension`.
+// Never replaces a file. `written` is the new file's name; false with `why` when it failed, and
+// then nothing is left of it.
+[[nodiscard]] bool writeFreshFile(const std::string& folder, const std::string& stem, const std::string& extension,
+                                  const std::string& bytes, std::string& written, FileFailure& why,
+                                  SaveStep failAt = SaveStep::None);
 
 // Removes the temporary files that a save of `path` left behind when its process was killed or
 // hit a file-size limit: only the user's own, and only those of processes that have ended.

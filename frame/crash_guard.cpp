@@ -26,12 +26,7 @@ char alternateStack[1 << 16];
 
 void onFault(int) { crashGuard(); }
 
-std::string stateDirectory() {
-  const char* state = std::getenv("XDG_STATE_HOME");
-  if (state && *state) return std::string(state) + "/numora";
-  const char* home = std::getenv("HOME");
-  return std::string(home && *home ? home : ".") + "/.local/state/numora";
-}
+std::string stateDirectory() { return userStateFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")); }
 
 // A clipboard text dies with its owner unless a clipboard manager takes it over, so the report
 // is also written where the user can find it after the program has gone.

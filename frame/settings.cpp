@@ -60,6 +60,7 @@ bool decodeSettings(const std::string& bytes, AppSettings& record) {
 }
 
 void loadSettings() {
+  removeProfileLeftovers();
   std::string bytes;
   AppSettings record;
   if (!readProfileData(kApplication, kKey, bytes) || !decodeSettings(bytes, record)) {

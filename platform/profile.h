@@ -9,3 +9,6 @@
 bool readProfileData(const std::string& application, const std::string& key, std::string& bytes);
 // False when the value could not be written; the previous profile is then left as it was.
 bool writeProfileData(const std::string& application, const std::string& key, const std::string& bytes);
+// Removes what a save cut short by a kill left beside the profile (the Qt backend's temporary
+// copies and its lock), while no other instance is saving it. Called once at start.
+void removeProfileLeftovers();

@@ -154,6 +154,9 @@ enum class MessageBoxStyle { Ok, OkError, YesNoWarning };
 enum class MessageBoxAnswer { Ok, Yes, No };
 // A message box with an empty title; `owner` may be kNoWindow.
 MessageBoxAnswer messageBox(Window owner, const std::string& text, MessageBoxStyle style);
+// True once a termination signal (a kill, a hang-up, Ctrl-C) is ending the program: a message box
+// is then answered unseen, and what the user must learn goes to standard error.
+bool endingOnSignal();
 
 // The window's menu, the stand-in of a system menu: mouse button 2 anywhere on the window, or the
 // Menu key or Shift+F10 in any of its controls, opens it (on an entry field it extends the field's

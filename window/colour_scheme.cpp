@@ -7,6 +7,7 @@
 #include "files/user_file.h"
 #include "platform/dialog_template.h"
 #include "window/main_window_state.h"
+#include "window/refused_save.h"
 
 ColourState colourState;
 
@@ -78,17 +79,12 @@ void paintColours(const Paintings& paintings) {
 constexpr const char* kCorruptedMessage = "Color file corrupted (wrong button ID)";
 constexpr MessagePair kTooLargeMessage = {"Color file too large for a color scheme, not loaded: ",
                                           "Farbdatei zu gro\xE1 f\x81r ein Farbschema, nicht geladen: "};
-constexpr MessagePair kNotSavedMessage = {"Colors not saved in ", "Farben nicht gespeichert in "};
 constexpr MessagePair kKeptCorrupted = {"the file was corrupted at start and is kept as it was",
                                         "die Datei war beim Start besch\x84" "digt und bleibt, wie sie war"};
 constexpr MessagePair kKeptTooLarge = {"the file is too large for a color scheme and is kept as it was",
                                        "die Datei ist zu gro\xE1 f\x81r ein Farbschema und bleibt, wie sie war"};
 
 // The end's word on a colour file that is not written: its name and why, once.
-void reportColoursNotSaved(const MessagePair& reason) {
-  messageBox(mainState.mainWindow, chooseText(kNotSavedMessage) + mainState.colourFile + ": " + chooseText(reason),
-             MessageBoxStyle::Ok);
-}
 
 // A control whose template gives it a colour of its own comes back with that colour at the next
 // start unless the file says otherwise, even when the user gave it its window's colour.
@@ -158,7 +154,7 @@ void loadColourFile() {
 
 void saveColourFile() {
   if (colourState.keptBecause) {
-    reportColoursNotSaved(*colourState.keptBecause);
+    reportRefusedSave({.file = mainState.colourFile, .reason = chooseText(*colourState.keptBecause)});
     return;
   }
   // a tool window still open hands its colours on now, as its closing would
@@ -170,8 +166,10 @@ void saveColourFile() {
     appendColours(mainState.mainWindow, number, references, records);
   for (int group = 2; group <= kLastGroup; ++group)
     records.insert(records.end(), colourState.groups[group].begin(), colourState.groups[group].end());
-  // a save that fails leaves the old file as it was, and says nothing
-  [[maybe_unused]] const bool saved = replaceFile(mainState.colourFile, encodeColourFile(records));
+  // a save that fails leaves the old file as it was, and says why
+  FileFailure why;
+  if (!replaceFile(mainState.colourFile, encodeColourFile(records), why))
+    reportRefusedSave({.file = mainState.colourFile, .reason = failureReason(why)});
 }
 
 void applyColourGroup(Window window, int group) {

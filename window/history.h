@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "files/user_file.h"
+
 struct HistoryState {
   std::vector<std::string> entries;  // oldest first
   bool hasDefaultFormula = false;
   std::string defaultFormula;
   bool fileUnread = false;  // the history file is there but could not be read: it is not replaced
+  FileFailure unreadWhy;    // why it could not be read
 };
 
 extern HistoryState history;

@@ -6,6 +6,9 @@
 #include "files/user_file.h"
 #include "window/history.h"
 #include "window/main_window_state.h"
+#include "window/refused_save.h"
+
+#include <cstdlib>
 
 namespace {
 
@@ -75,7 +78,7 @@ std::string historyFileText(const std::vector<std::string>& entries) {
 void loadHistoryFrom(const std::string& fileName) {
   removeLeftovers(fileName);
   std::string content;
-  switch (readUserFile(fileName, content)) {
+  switch (readUserFile(fileName, content, history.unreadWhy, true)) {
     case FileRead::Missing:
       return;
     case FileRead::Refused:
@@ -87,11 +90,33 @@ void loadHistoryFrom(const std::string& fileName) {
   for (const std::string& entry : historyEntriesOf(content)) addHistoryEntry(entry);
 }
 
-bool saveHistoryTo(const std::string& fileName) {
-  if (history.fileUnread) return false;
-  return replaceFile(fileName, historyFileText(history.entries));
+bool saveHistoryTo(const std::string& fileName, FileFailure& why) {
+  if (history.fileUnread) {
+    why = history.unreadWhy;
+    return false;
+  }
+  return replaceFile(fileName, historyFileText(history.entries), why);
 }
 
 void loadHistory() { loadHistoryFrom(mainState.historyFile); }
 
-bool saveHistory() { return saveHistoryTo(mainState.historyFile); }
+bool saveHistory() {
+  FileFailure why;
+  if (saveHistoryTo(mainState.historyFile, why)) return true;
+  RefusedSave refused{.file = mainState.historyFile, .reason = failureReason(why)};
+  // what the file would have held, when the list holds anything to keep
+  const std::string text = historyFileText(history.entries);
+  if (text.find('\n') + 1 < text.size()) {
+    const std::string folder = userStateFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+    FileFailure keptWhy;
+    if (writeFreshFile(folder, "history", ".txt", text, refused.keptIn, keptWhy)) {
+      refused.kept = RefusedSave::Kept::InFile;
+    } else {
+      refused.kept = RefusedSave::Kept::Failed;
+      refused.keptIn = folder;
+      refused.keptReason = failureReason(keptWhy);
+    }
+  }
+  reportRefusedSave(refused);
+  return false;
+}

@@ -7,16 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "files/user_file.h"
+
 // Reads historyFile into the history list; a missing or unreadable file leaves it unchanged.
 void loadHistory();
 
-// Writes the history list into historyFile; false when it was not written (silently: the old
-// file stays).
+// Writes the history list into historyFile at the end. When it cannot be written the old file
+// stays, the list goes into a new file in the user's state folder, and the user is told of both
+// (refused_save.h); false then.
 bool saveHistory();
 
-// Both with an explicit file name.
+// Both with an explicit file name; saveHistoryTo tells no one and leaves the reason in `why`.
+// Another user's file is not read (one planted in a shared folder), nor then replaced.
 void loadHistoryFrom(const std::string& fileName);
-bool saveHistoryTo(const std::string& fileName);
+bool saveHistoryTo(const std::string& fileName, FileFailure& why);
 
 // The entries a file's text holds: every line after the first, a line longer than the formula
 // field's room coming back as several entries.

@@ -40,6 +40,10 @@ bool writeFile() { return replaceFile(platformcore::profileFile(), encodeProfile
 
 }  // namespace
 
+void removeProfileLeftovers() {
+  if (!platformcore::profileFile().empty()) removeLeftovers(platformcore::profileFile());
+}
+
 bool decodeProfileFile(const std::string& content, ProfileValues& read) {
   std::size_t at = 0;
   while (at < content.size()) {

@@ -38,6 +38,9 @@ bool readClipboard(std::string& text) {
   return true;
 }
 
+// No signal reaches the in-memory window system.
+bool endingOnSignal() { return false; }
+
 // Nobody sits before the screen: the driver's queue answers.
 MessageBoxAnswer messageBox(Window owner, const std::string& text, MessageBoxStyle style) {
   (void)owner;

@@ -5,8 +5,12 @@
 // file that replaces the old one, so a failed write leaves the previous profile as it was.
 #include <QByteArray>
 #include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QString>
+
+#include <unistd.h>
 
 #include <memory>
 #include <string>
@@ -16,17 +20,33 @@
 
 namespace {
 
+// A lock older than this is another instance's only if it is still saving, and a save holds
+// it for milliseconds: a live process of that number (a number used again) no longer keeps it.
+constexpr int kStaleLockMilliseconds = 60 * 1000;
+// QSaveFile names its temporary copy after the file, a dot and six letters or digits.
+constexpr int kTemporarySuffix = 6;
+
 // The driver's file, or else the user's own profile.
-std::unique_ptr<QSettings> openProfile() {
+QString profilePath() {
   const std::string& profileFile = platformcore::profileFile();
-  if (!profileFile.empty())
-    return std::make_unique<QSettings>(QString::fromStdString(profileFile), QSettings::IniFormat);
+  if (!profileFile.empty()) return QString::fromStdString(profileFile);
   // The folder is worked out at every call: QSettings would keep the first one it saw for the
   // whole run, and a test that points XDG_CONFIG_HOME elsewhere must not reach the user's profile.
   const QByteArray config = qgetenv("XDG_CONFIG_HOME");
   const QString base =
       config.isEmpty() ? QDir::homePath() + QStringLiteral("/.config") : QString::fromLocal8Bit(config);
-  return std::make_unique<QSettings>(base + QStringLiteral("/numora/numora.ini"), QSettings::IniFormat);
+  return base + QStringLiteral("/numora/numora.ini");
+}
+
+std::unique_ptr<QSettings> openProfile() {
+  return std::make_unique<QSettings>(profilePath(), QSettings::IniFormat);
+}
+
+bool isTemporarySuffix(const QString& rest) {
+  if (rest.size() != kTemporarySuffix) return false;
+  for (const QChar c : rest)
+    if (!(c >= u'a' && c <= u'z') && !(c >= u'A' && c <= u'Z') && !(c >= u'0' && c <= u'9')) return false;
+  return true;
 }
 
 QString keyOf(const std::string& application, const std::string& key) {
@@ -55,6 +75,27 @@ bool platformcore::backendWriteProfileData(const std::string& application, const
   // A line QSettings cannot parse (a "#" comment, a NUL, a lone "]") leaves a format error from
   // the reading, also after the value has been written; only an access error is a failed write.
   return profile->status() != QSettings::AccessError;
+}
+
+// QSettings writes the profile under its lock, "numora.ini.lock", into a temporary copy that it
+// renames over the file; a kill in between leaves both. Taking the same lock tells whether they
+// are stale: QLockFile takes over a lock whose process (named in it, with its host and program)
+// has ended, or that is older than any save lasts. While this process holds the lock no other
+// instance can be saving, so every such copy of the user's is a leftover. A lock that cannot be
+// taken belongs to an instance saving now: nothing is removed.
+void removeProfileLeftovers() {
+  const QString path = profilePath();
+  QLockFile lock(path + QStringLiteral(".lock"));
+  lock.setStaleLockTime(kStaleLockMilliseconds);
+  if (!lock.tryLock(0)) return;
+  const QFileInfo profile(path);
+  const QString prefix = profile.fileName() + QLatin1Char('.');
+  QDir folder = profile.absoluteDir();
+  for (const QFileInfo& entry : folder.entryInfoList({prefix + QStringLiteral("*")}, QDir::Files | QDir::Hidden | QDir::System)) {
+    if (entry.isSymLink() || !entry.isFile() || entry.ownerId() != ::geteuid()) continue;
+    if (isTemporarySuffix(entry.fileName().mid(prefix.size()))) folder.remove(entry.fileName());
+  }
+  lock.unlock();
 }
 
 // The user's own profile keeps its values, and nothing of a file is kept between reads.

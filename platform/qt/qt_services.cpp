@@ -207,6 +207,8 @@ bool readClipboard(std::string& text) {
   return true;
 }
 
+bool endingOnSignal() { return terminationRequested(); }
+
 MessageBoxAnswer messageBox(Window owner, const std::string& text, MessageBoxStyle style) {
   if (scriptedBoxes() || !application) return scriptedAnswer(text, style);
   // Ok, or Yes: what a box answers when the program is being ended without a user

@@ -2,6 +2,7 @@
 // but a regular file of the user's (or one behind the user's own link) is read or replaced.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <cerrno>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -80,7 +81,10 @@ class UserFile : public ::testing::Test {
 TEST_F(UserFile, AFailedStepLeavesTheOldFileWhole) {
   for (SaveStep step : {SaveStep::Create, SaveStep::Write, SaveStep::Flush, SaveStep::Rename}) {
     put(file, "old\r\nlines\r\n", 0640);
-    EXPECT_FALSE(replaceFile(file, "new", step)) << static_cast<int>(step);
+    FileFailure why;
+    EXPECT_FALSE(replaceFile(file, "new", why, step)) << static_cast<int>(step);
+    EXPECT_EQ(why.fault, FileFault::System) << static_cast<int>(step);
+    EXPECT_NE(why.error, 0) << static_cast<int>(step);
     EXPECT_EQ(content(file), "old\r\nlines\r\n") << static_cast<int>(step);
     EXPECT_EQ(modeOf(file), 0640u) << static_cast<int>(step);
     EXPECT_EQ(entriesIn(folder), 1u) << static_cast<int>(step);
@@ -192,4 +196,71 @@ TEST_F(UserFile, LeftoversOfEndedSavesAreRemoved) {
   EXPECT_FALSE(fs::exists(leftover));
   EXPECT_TRUE(fs::exists(running));
   EXPECT_TRUE(fs::exists(other));
+}
+
+// A refused read or save says why: what was found there, or the system's error.
+TEST_F(UserFile, ARefusalSaysWhy) {
+  fs::create_directory(folder + "/dir");
+  struct Case {
+    std::string name;
+    FileFault fault;
+    int error;
+  };
+  const Case cases[] = {
+      {folder + "/dir", FileFault::NoRegularFile, 0},
+      {folder + "/gone/HISTORY.TXT", FileFault::System, ENOENT},
+      {folder + "/dir/HISTORY.TXT/x", FileFault::System, ENOENT},
+  };
+  for (const Case& c : cases) {
+    FileFailure why;
+    EXPECT_FALSE(replaceFile(c.name, "new", why)) << c.name;
+    EXPECT_EQ(why.fault, c.fault) << c.name;
+    EXPECT_EQ(why.error, c.error) << c.name;
+  }
+  FileFailure why;
+  std::string bytes;
+  EXPECT_EQ(readUserFile(folder + "/dir", bytes, why), FileRead::Refused);
+  EXPECT_EQ(why.fault, FileFault::NoRegularFile);
+}
+
+// Read as the user's own, a regular file of another user is refused; read as any file (a colour
+// scheme others may share) it is read.
+TEST_F(UserFile, AnotherUsersFileIsNotTakenForTheUsersOwn) {
+  if (geteuid() != 0) GTEST_SKIP() << "planting another user's file needs root";
+  put(file, "planted", 0666);
+  ASSERT_EQ(chown(file.c_str(), kOtherUser, kOtherUser), 0);
+  std::string bytes;
+  FileFailure why;
+  EXPECT_EQ(readUserFile(file, bytes, why, true), FileRead::Refused);
+  EXPECT_EQ(why.fault, FileFault::OthersFile);
+  EXPECT_TRUE(bytes.empty());
+  EXPECT_EQ(readUserFile(file, bytes), FileRead::Read);
+  EXPECT_EQ(bytes, "planted");
+}
+
+// A fresh file is the user's alone, made with its folders, and never replaces one: a second one in
+// the same second gets a name of its own. A failed step leaves nothing.
+TEST_F(UserFile, AFreshFileNeverReplacesOne) {
+  const std::string state = folder + "/state/numora";
+  std::string first, second;
+  FileFailure why;
+  ASSERT_TRUE(writeFreshFile(state, "history", ".txt", "one", first, why));
+  ASSERT_TRUE(writeFreshFile(state, "history", ".txt", "two", second, why));
+  EXPECT_NE(first, second);
+  EXPECT_EQ(first.rfind(state + "/history-", 0), 0u) << first;
+  EXPECT_EQ(first.substr(first.size() - 4), ".txt");
+  EXPECT_EQ(content(first), "one");
+  EXPECT_EQ(content(second), "two");
+  EXPECT_EQ(modeOf(first), 0600u);
+  EXPECT_EQ(modeOf(folder + "/state"), 0700u);
+  for (SaveStep step : {SaveStep::Create, SaveStep::Write, SaveStep::Flush}) {
+    std::string written;
+    EXPECT_FALSE(writeFreshFile(state, "history", ".txt", "three", written, why, step));
+    EXPECT_EQ(why.fault, FileFault::System);
+    EXPECT_EQ(entriesIn(state), 2u) << static_cast<int>(step);
+  }
+  put(folder + "/plain", "a file");
+  std::string written;
+  EXPECT_FALSE(writeFreshFile(folder + "/plain/numora", "history", ".txt", "x", written, why));
+  EXPECT_EQ(why.error, ENOTDIR);
 }

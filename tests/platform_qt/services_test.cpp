@@ -1,9 +1,16 @@
 // The clipboard as other programs on Linux use it, message boxes on the screen, the profile, and a
 // start without a display.
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/profile.h"
 #include "qt_fixture.h"
@@ -104,6 +111,56 @@ TEST_F(QtBackend, ProfileKeepsTheBytesInTheNamedIniFile) {
   driverSetProfileFile(beneathAFile);
   EXPECT_FALSE(writeProfileData("Ostrin_3", "settings", record)) << "a file that cannot be made";
   std::filesystem::remove_all(folder);
+}
+
+// A kill in the middle of a save leaves QSettings' temporary copy (the file's name, a dot, six
+// letters) and its lock. They are removed while the lock's process has ended, or the lock is older
+// than any save lasts; a lock of a process that runs, as another instance saving now, keeps both.
+TEST_F(QtBackend, ProfileLeftoversAreRemovedUnlessTheirSaveMayGoOn) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("numora-qt-leftovers-" + std::to_string(getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const std::string file = (folder / "numora.ini").string();
+  driverSetProfileFile(file);
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  waitpid(ended, nullptr, 0);
+  char host[256] = {};
+  gethostname(host, sizeof host - 1);
+  const std::string self = fs::read_symlink("/proc/self/exe").filename().string();
+  struct Case {
+    const char* what;
+    pid_t pid;
+    std::string program;
+    int ageSeconds;
+    bool removed;
+  };
+  const Case cases[] = {
+      {"its process has ended", ended, "numora", 0, true},
+      {"its process runs", getpid(), self, 0, false},
+      {"the number runs again, but the lock is old", getpid(), self, 120, true},
+      {"no lock at all", 0, "", 0, true},
+  };
+  const std::string leftover = file + ".hLcXGO", lock = file + ".lock";
+  const std::vector<std::string> kept = {file + ".notes", file + ".backup1", file, (folder / "other.ini.aBcDeF").string()};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const std::string& name : kept) std::ofstream(name) << "[kept]\n";
+    std::ofstream(leftover) << "[Ostrin_3]\nsett";
+    if (c.pid != 0) {
+      std::ofstream(lock) << c.pid << "\n" << c.program << "\n" << host << "\n";
+      const timeval then[2] = {{time(nullptr) - c.ageSeconds, 0}, {time(nullptr) - c.ageSeconds, 0}};
+      utimes(lock.c_str(), then);
+    }
+    removeProfileLeftovers();
+    EXPECT_EQ(fs::exists(leftover), !c.removed);
+    EXPECT_EQ(fs::exists(lock), !c.removed && c.pid != 0);
+    for (const std::string& name : kept) EXPECT_TRUE(fs::exists(name)) << name;
+    fs::remove(lock);
+    fs::remove(leftover);
+  }
+  fs::remove_all(folder);
 }
 
 TEST(QtStart, TheUsersProfileLivesInTheConfigurationFolderOfXdgConfigHome) {

@@ -35,6 +35,18 @@ std::string fileContent(const std::string& name) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// The program's own lines of what it said on standard error (Qt may add lines of its own).
+std::string ownLines(const std::string& said) {
+  std::string own;
+  for (std::size_t at = 0; at < said.size();) {
+    std::size_t end = said.find('\n', at);
+    end = end == std::string::npos ? said.size() : end + 1;
+    if (said.compare(at, 8, "numora: ") == 0) own += said.substr(at, end - at);
+    at = end;
+  }
+  return own;
+}
+
 // How the program is started beyond its arguments and environment.
 struct Start {
   bool asPlainUser = false;  // as root: as nobody, the folder and its files given to nobody
@@ -45,6 +57,7 @@ class Program : public ::testing::Test {
  protected:
   std::string folder;
   std::string standardOutput;  // a file for what the program prints; empty: the test's own
+  std::string standardError;   // a file for what it says on standard error; empty: nowhere
 
   void SetUp() override {
     char made[] = "/tmp/numora-program-XXXXXX";
@@ -80,7 +93,7 @@ class Program : public ::testing::Test {
     const pid_t pid = fork();
     if (pid != 0) return pid;
     const int null = open("/dev/null", O_WRONLY);
-    dup2(null, 2);
+    dup2(standardError.empty() ? null : open(standardError.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666), 2);
     if (!standardOutput.empty()) dup2(open(standardOutput.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
     const rlimit limit{how.fileSizeLimit, RLIM_INFINITY};
     if (chdir(folder.c_str()) != 0 || setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
@@ -177,11 +190,16 @@ TEST_F(Program, APlantedTemporaryLinkLeavesItsTargetAlone) {
   EXPECT_EQ(fileContent(folder + "/HISTORY.TXT"), kHeader);
 }
 
-// A history file the user cannot read, or may not write, is left as it is: mode and content.
+// A history file the user cannot read, or may not write, is left as it is: mode and content. A
+// kill ends the program, so it says so on standard error, and what it read goes into a new file
+// in the state folder.
 TEST_F(Program, AHistoryFileItCannotReadOrWriteIsUnchanged) {
   const std::string history = folder + "/HISTORY.TXT";
+  const std::string state = folder + "/.local/state/numora";
   const std::string kept = std::string(kHeader) + "[kept] 6*7\r\n";
+  standardError = folder + "/../" + std::filesystem::path(folder).filename().string() + ".err";
   for (mode_t mode : {0000, 0444}) {
+    std::filesystem::remove_all(folder + "/.local");
     writeFile(history, kept);
     chmod(history.c_str(), mode);
     const pid_t pid = startOffscreen({}, Start{.asPlainUser = true});
@@ -190,7 +208,22 @@ TEST_F(Program, AHistoryFileItCannotReadOrWriteIsUnchanged) {
     EXPECT_EQ(waitForEnd(pid), 0) << std::oct << mode;
     EXPECT_EQ(modeOf(history), mode);
     EXPECT_EQ(fileContent(history), kept) << std::oct << mode;  // read as root here
+    const std::string said = ownLines(fileContent(standardError));
+    EXPECT_EQ(said.rfind("numora: \"HISTORY.TXT\" could not be saved: permission denied.", 0), 0u) << said;
+    std::vector<std::string> fallbacks;
+    if (std::filesystem::is_directory(state))
+      for (const auto& entry : std::filesystem::directory_iterator(state)) fallbacks.push_back(entry.path().string());
+    if (mode == 0000) {
+      EXPECT_EQ(said.find(" kept in "), std::string::npos) << said;  // nothing was read, nothing added
+      EXPECT_TRUE(fallbacks.empty());
+      continue;
+    }
+    ASSERT_EQ(fallbacks.size(), 1u);
+    EXPECT_EQ(said, "numora: \"HISTORY.TXT\" could not be saved: permission denied. The entries of this session "
+                    "are kept in \"" + fallbacks[0] + "\".\n");
+    EXPECT_EQ(fileContent(fallbacks[0]), kept);
   }
+  std::filesystem::remove(standardError);
 }
 
 // A kill while a message box is open (a bad argument's, before the main window) answers the box
@@ -251,6 +284,7 @@ TEST_F(Program, AFileSizeLimitFailsTheSaveAndKeepsTheOldFile) {
   std::string kept = kHeader;
   for (int i = 0; i < 20; ++i) kept += "[n" + std::to_string(i) + "] " + std::string(100, '1') + "\r\n";
   writeFile(folder + "/HISTORY.TXT", kept);
+  standardError = folder + "/../" + std::filesystem::path(folder).filename().string() + ".err";
   const pid_t pid = startOffscreen({}, Start{.fileSizeLimit = 1024});
   ASSERT_GT(pid, 0);
   kill(pid, SIGTERM);
@@ -258,7 +292,13 @@ TEST_F(Program, AFileSizeLimitFailsTheSaveAndKeepsTheOldFile) {
   EXPECT_EQ(fileContent(folder + "/HISTORY.TXT"), kept);
   std::size_t files = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++files;
-  EXPECT_EQ(files, 2u);  // the history file and the configuration folder
+  EXPECT_EQ(files, 3u);  // the history file, the configuration folder and the state folder
+  // the same limit stops the fallback: nothing is left of it, and the line says so
+  EXPECT_TRUE(std::filesystem::is_empty(folder + "/.local/state/numora"));
+  EXPECT_EQ(ownLines(fileContent(standardError)),
+            "numora: \"HISTORY.TXT\" could not be saved: the file size limit is reached. Nor could the entries of "
+            "this session be kept in \"" + folder + "/.local/state/numora\": the file size limit is reached.\n");
+  std::filesystem::remove(standardError);
 }
 
 // --help and --version print and end before any window, with or without a display; the usage
@@ -300,4 +340,27 @@ TEST_F(Program, TheMenuStartWorksInTheDataFolder) {
     EXPECT_NE(fileContent(expected + "/HISTORY.TXT").find("Ostrin last 20 formulas"), std::string::npos) << expected;
     EXPECT_FALSE(std::filesystem::exists(folder + "/HISTORY.TXT"));
   }
+}
+
+// A kill in the middle of the profile's save left QSettings' temporary copy and its lock in the
+// configuration folder; the next start removes both, and the end saves the profile as usual.
+TEST_F(Program, ProfileLeftoversOfAKilledSaveAreRemovedAtStart) {
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  waitpid(ended, nullptr, 0);
+  char host[256] = {};
+  gethostname(host, sizeof host - 1);
+  const std::string config = folder + "/numora";
+  std::filesystem::create_directories(config);
+  writeFile(config + "/numora.ini.lock", std::to_string(ended) + "\nnumora\n" + host + "\n");
+  writeFile(config + "/numora.ini.QxTrwa", "[Ostrin_3]\nsettings=@ByteArray(\\x96");
+  writeFile(config + "/numora.ini.notes", "the user's own");
+  const pid_t pid = startOffscreen({});
+  ASSERT_GT(pid, 0);
+  kill(pid, SIGTERM);
+  EXPECT_EQ(waitForEnd(pid), 0);
+  EXPECT_FALSE(std::filesystem::exists(config + "/numora.ini.lock"));
+  EXPECT_FALSE(std::filesystem::exists(config + "/numora.ini.QxTrwa"));
+  EXPECT_EQ(fileContent(config + "/numora.ini.notes"), "the user's own");
+  EXPECT_NE(fileContent(config + "/numora.ini").find("[Ostrin_3]"), std::string::npos);
 }

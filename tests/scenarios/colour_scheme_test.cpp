@@ -195,8 +195,8 @@ TEST_F(Scenario, CorruptedColourFileIsKeptAsItWas) {
     const char* notSaved;
   };
   const Case cases[] = {
-      {"english", "Colors not saved in scheme.col: the file was corrupted at start and is kept as it was"},
-      {"deutsch", "Farben nicht gespeichert in scheme.col: die Datei war beim Start besch\x84" "digt und bleibt, wie sie war"},
+      {"english", "\"scheme.col\" could not be saved: the file was corrupted at start and is kept as it was."},
+      {"deutsch", "\"scheme.col\" konnte nicht gespeichert werden: die Datei war beim Start besch\x84" "digt und bleibt, wie sie war."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
@@ -243,7 +243,7 @@ TEST_F(Scenario, ColourFileLargerThanASchemeIsRefused) {
     ASSERT_EQ(driverMessageBoxes().size(), 2u);
     EXPECT_EQ(driverMessageBoxes()[0].text, "Color file too large for a color scheme, not loaded: scheme.col");
     EXPECT_EQ(driverMessageBoxes()[1].text,
-              "Colors not saved in scheme.col: the file is too large for a color scheme and is kept as it was");
+              "\"scheme.col\" could not be saved: the file is too large for a color scheme and is kept as it was.");
   }
 }
 
