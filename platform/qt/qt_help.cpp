@@ -2,6 +2,7 @@
 // from its Markdown, links between pages, back and forward, and the page on using the viewer.
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +15,9 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
+#include <QVariant>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
@@ -53,6 +56,24 @@ Viewer& viewer() {
   static Viewer v;
   return v;
 }
+
+// A page shows what its own text holds and nothing else: an image, a style sheet or a file that the
+// text names is never read (a help file could otherwise point the viewer at an endless device or a
+// pipe that never answers). Qt reads such a name as a local file when nobody answers for it, and
+// an image that comes back empty is loaded from the file by its name, so the page's document answers
+// every image with one blank pixel and everything else with nothing.
+class PageDocument : public QTextDocument {
+ public:
+  using QTextDocument::QTextDocument;
+
+ protected:
+  QVariant loadResource(int type, const QUrl&) override {
+    if (type != QTextDocument::ImageResource) return QVariant();
+    QImage blank(1, 1, QImage::Format_ARGB32);
+    blank.fill(Qt::transparent);
+    return blank;
+  }
+};
 
 void render(int number) {
   Viewer& v = viewer();
@@ -167,6 +188,7 @@ void build() {
   v.tabs->addTab(indexPane, QString::fromStdString(captions.index));
 
   v.text = new QTextBrowser;
+  v.text->setDocument(new PageDocument(v.text));
   v.text->setAccessibleName(v.window->windowTitle());
   v.text->setOpenLinks(false);
 
@@ -193,11 +215,12 @@ void build() {
   QObject::connect(v.index, &QListWidget::itemClicked, window,
                    [](QListWidgetItem* item) { visit(item->data(kPageRole).toInt()); });
   QObject::connect(v.filter, &QLineEdit::textChanged, window, filterIndex);
-  // A link names a page of the book by its number; anything else is not followed.
+  // A link names a page of the book by its number ("#N"); anything else is not followed.
   QObject::connect(v.text, &QTextBrowser::anchorClicked, window, [](const QUrl& url) {
     bool number = false;
     const int page = url.fragment().toInt(&number);
-    if (number && url.path().isEmpty() && helpPage(page)) visit(page);
+    const bool onlyFragment = url.scheme().isEmpty() && url.authority().isEmpty() && url.path().isEmpty();
+    if (number && onlyFragment && helpPage(page)) visit(page);
   });
 }
 

@@ -29,7 +29,9 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
+#include <QUrl>
 
 #include "platform/qt/qt_state.h"
 
@@ -130,6 +132,28 @@ std::vector<ShownListLine> qtHelpViewerList(const std::string& accessibleName) {
       }
     }
   return lines;
+}
+
+namespace {
+
+QTextBrowser* shownHelpPage() {
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible())
+      if (auto* page = top->findChild<QTextBrowser*>()) return page;
+  return nullptr;
+}
+
+}  // namespace
+
+std::string qtHelpViewerPage() {
+  QTextBrowser* page = shownHelpPage();
+  if (!page) return "";
+  (void)page->grab();  // lays the page out and draws it, its images with it
+  return page->toPlainText().toStdString();
+}
+
+void qtHelpViewerFollowLink(const std::string& target) {
+  if (QTextBrowser* page = shownHelpPage()) emit page->anchorClicked(QUrl(QString::fromStdString(target)));
 }
 
 void qtUseSystemPalette(bool dark) {

@@ -37,6 +37,10 @@ struct ShownListLine {
   bool whole = false;
 };
 std::vector<ShownListLine> qtHelpViewerList(const std::string& accessibleName);
+// The help viewer's page as plain text, laid out and drawn once as it is on the screen ("" when no
+// viewer is shown); and the reader following a link of the page to `target`.
+std::string qtHelpViewerPage();
+void qtHelpViewerFollowLink(const std::string& target);
 
 // Runs the event loop until the window is the active one, at most `milliseconds`.
 bool qtWaitUntilActive(Window window, int milliseconds);

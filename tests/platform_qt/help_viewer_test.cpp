@@ -1,5 +1,10 @@
-// The help viewer's lists as a reader sees them: a title or keyword wider than the list at the
-// viewer's start size is wrapped, not cut off.
+// The help viewer as a reader sees it: a title or keyword wider than the list at the viewer's start
+// size is wrapped, not cut off; a page shows its own text and nothing that it names.
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "qt_fixture.h"
@@ -27,4 +32,48 @@ TEST_F(QtBackend, TheViewersListsShowWholeTitlesAndKeywords) {
     dismissDialog(w, 0);
   });
   closeHelpBook();
+}
+
+// A help file is text from outside the program: what its pages name is never read. An image on an
+// endless device would fill the memory, one on a pipe without a writer would block the window for
+// good (the suite's timeout catches that); a link goes to a page of the book or nowhere.
+TEST_F(QtBackend, TheViewerReadsNothingAPageNames) {
+  char folder[] = "/tmp/numora-help-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string pipe = std::string(folder) + "/pipe";
+  const std::string other = std::string(folder) + "/other.md";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  { std::ofstream(other) << "# 3 Taken from elsewhere\n"; }
+
+  HelpBook book;
+  book.title = "documentation";
+  book.pages = {
+      {1, "General help", {},
+       "Before. ![a pipe](" + pipe + ") ![endless](/dev/zero) ![file url](file://" + pipe +
+           ") After. <img src=\"" + pipe + "\">"},
+      {3, "Percent", {}, "Three."},
+  };
+  openHelpBook(book);
+  run([&](Window w) {
+    ASSERT_TRUE(showHelp(HelpView::Page, 1));
+    qtProcessEvents(50);
+    std::string shown = qtHelpViewerPage();
+    EXPECT_NE(shown.find("Before."), std::string::npos) << shown;
+    EXPECT_NE(shown.find("After."), std::string::npos) << shown;
+    for (const std::string& target : std::vector<std::string>{pipe, "file://" + pipe, other, "file://" + other, "http://example.invalid/#3",
+                                                                 "http://example.invalid#3", "file:#3", "//example.invalid#3", "#99", "#x"}) {
+      SCOPED_TRACE(target);
+      qtHelpViewerFollowLink(target);
+      qtProcessEvents(20);
+      shown = qtHelpViewerPage();
+      EXPECT_NE(shown.find("General help"), std::string::npos) << shown;
+      EXPECT_EQ(shown.find("elsewhere"), std::string::npos) << shown;
+    }
+    qtHelpViewerFollowLink("#3");
+    qtProcessEvents(20);
+    EXPECT_NE(qtHelpViewerPage().find("Three."), std::string::npos) << "a link to a page of the book is followed";
+    dismissDialog(w, 0);
+  });
+  closeHelpBook();
+  std::filesystem::remove_all(folder);
 }
