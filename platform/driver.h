@@ -24,6 +24,7 @@ void driverPaste(Window window, int id);
 void driverChooseListEntry(Window window, int id, int index);   // as the user picks it
 void driverSetSpin(Window window, int id, int value);           // as the user spins it
 void driverTick(Window window, int timerId);                    // one timer tick
+int driverClipboardReads();  // how often the program fetched the clipboard's text so far
 WindowRect driverRequestRect(Window window, const WindowRect& rect);  // move/size the frame
 void driverMinimize(Window window);
 void driverRestore(Window window);

@@ -147,8 +147,12 @@ void beep(int frequency, int milliseconds);
 
 // Plain text on the system clipboard, lines separated by CR LF. An empty text changes nothing.
 void copyToClipboard(const std::string& text);
-// False when the clipboard holds no text or cannot be read.
-bool readClipboard(std::string& text);
+// False when the clipboard holds no text or cannot be read. With a `limit`, what lies beyond the
+// text's first `limit` characters may be left out.
+bool readClipboard(std::string& text, std::size_t limit = std::string::npos);
+// A count that grows whenever the clipboard's contents change, by this program or another: while
+// it stays the same, the clipboard holds what it held (a poll need not fetch it again).
+unsigned long clipboardChanges();
 
 enum class MessageBoxStyle { Ok, OkError, YesNoWarning };
 enum class MessageBoxAnswer { Ok, Yes, No };

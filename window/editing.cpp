@@ -247,14 +247,29 @@ void resultToField(int fieldId) {
 }
 
 bool readClipboardText(std::string& text) {
-  if (!readClipboard(text)) return false;
+  if (!readClipboard(text, kClipboardRoom)) return false;
   if (text.size() > kClipboardRoom) text.resize(kClipboardRoom);
   return true;
 }
 
+// A poll every tick would fetch a large clipboard whole again and again: it takes the text
+// fetched at the last change.
 void takeClipboardText(int fieldId, std::string& target, std::size_t limit, bool polling) {
   std::string source;
-  if (!readClipboardText(source) || source.empty()) return;
+  if (polling) {
+    MainWindowState::PolledClipboard& polled = mainState.polledClipboard;
+    const unsigned long changes = clipboardChanges();
+    if (!polled.fetched || polled.changes != changes) {
+      polled.holdsText = readClipboardText(polled.text);
+      polled.changes = changes;
+      polled.fetched = true;
+    }
+    if (!polled.holdsText) return;
+    source = polled.text;
+  } else if (!readClipboardText(source)) {
+    return;
+  }
+  if (source.empty()) return;
   std::size_t read = 0;
   const std::string joined = joinLines(source, limit, read);
   if (read >= limit - kJoinReserve) return;  // too long for the field

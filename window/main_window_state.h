@@ -43,6 +43,15 @@ struct MainWindowState {
   std::string warningsText;
   int savedPrecision = 4;  // the precision when the programmer's window opened
 
+  // The clipboard as Z's poll last fetched it (at most what Z takes over), and the platform's
+  // count of clipboard changes then: the poll fetches it again only once it has changed.
+  struct PolledClipboard {
+    bool fetched = false;
+    unsigned long changes = 0;
+    bool holdsText = false;
+    std::string text;
+  } polledClipboard;
+
   // undo
   std::vector<std::string> undoStack;
   std::string undoSnapshot;

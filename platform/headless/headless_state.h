@@ -59,6 +59,8 @@ inline constexpr int kPixelsPerUnitY = 2;
 struct State {
   bool clipboardHoldsText = false;
   std::string clipboard;
+  unsigned long clipboardChanges = 0;
+  int clipboardReads = 0;
   Window active = kNoWindow;  // the window that has the keyboard
 };
 

@@ -30,9 +30,16 @@ void copyToClipboard(const std::string& text) {
   if (text.empty()) return;
   state().clipboard = text;
   state().clipboardHoldsText = true;
+  ++state().clipboardChanges;
 }
 
-bool readClipboard(std::string& text) {
+unsigned long clipboardChanges() { return state().clipboardChanges; }
+
+int driverClipboardReads() { return state().clipboardReads; }
+
+bool readClipboard(std::string& text, std::size_t limit) {
+  (void)limit;  // the whole text is at hand
+  ++state().clipboardReads;
   if (!state().clipboardHoldsText) return false;
   text = state().clipboard;
   return true;

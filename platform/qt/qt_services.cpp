@@ -192,12 +192,44 @@ void copyToClipboard(const std::string& text) {
   QGuiApplication::clipboard()->setText(fromCp850(lines));
 }
 
+namespace {
+
+struct ClipboardWatch {
+  unsigned long changes = 0;
+  int reads = 0;
+  QMetaObject::Connection connection;
+};
+
+ClipboardWatch& clipboardWatch() {
+  static ClipboardWatch watch;
+  return watch;
+}
+
+}  // namespace
+
+// On X11 the change signal follows the selection's owner; every change counts, whoever made it.
+unsigned long clipboardChanges() {
+  ClipboardWatch& watch = clipboardWatch();
+  if (application && !watch.connection)
+    watch.connection = QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged,
+                                        [] { ++clipboardWatch().changes; });
+  return watch.changes;
+}
+
+int driverClipboardReads() { return clipboardWatch().reads; }
+
 // A line end arrives as CR LF, whether the other program wrote LF or CR LF.
-bool readClipboard(std::string& text) {
+bool readClipboard(std::string& text, std::size_t limit) {
   if (!application) return false;
+  ++clipboardWatch().reads;
+  (void)clipboardChanges();  // changes from now on are counted
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   if (!data || !data->hasText()) return false;
-  const std::string read = toCp850(data->text());
+  QString whole = data->text();
+  // Qt hands over the whole text; only what is asked for is converted (a character is at most two
+  // UTF-16 units, and a line end only grows by its CR)
+  if (limit < static_cast<std::size_t>(whole.size()) / 2) whole.truncate(static_cast<qsizetype>(2 * limit + 2));
+  const std::string read = toCp850(whole);
   text.clear();
   text.reserve(read.size());
   for (std::size_t i = 0; i < read.size(); ++i) {

@@ -211,6 +211,24 @@ TEST_F(Scenario, ZFollowsTheClipboardWhileAFormulaUsesIt) {
   });
 }
 
+// The poll fetches the clipboard once per change, not on every tick: a large clipboard would
+// otherwise be fetched whole every 800 ms for as long as the formula uses Z.
+TEST_F(Scenario, ZFetchesTheClipboardOncePerChange) {
+  run({}, [](Window w) {
+    copyToClipboard("7");
+    driverType(w, FormulaField, "Z+1");
+    const int before = driverClipboardReads();
+    for (int i = 0; i < 40; ++i) driverTick(w, kMainTimer);
+    EXPECT_EQ(driverClipboardReads() - before, 1);
+    EXPECT_EQ(text(w, ZField), "7");
+    copyToClipboard("9");
+    for (int i = 0; i < 40; ++i) driverTick(w, kMainTimer);
+    EXPECT_EQ(driverClipboardReads() - before, 2);
+    EXPECT_EQ(text(w, ZField), "9");
+    EXPECT_EQ(text(w, ResultField), "10.0000");
+  });
+}
+
 TEST_F(Scenario, ClipvarPushesEarlierClipboardTextsOn) {
   run({"clipvar"}, [](Window w) {
     driverType(w, FormulaField, "Z");
