@@ -157,8 +157,9 @@ void startMainWindow(Window w) {
 void tick(Window w) {
   if (mainState.firstTick) {
     mainState.firstTick = false;
-    // a history list the user opened at once keeps the keys: the formula field's focus would hide it
-    setFocus(w, mainState.historyShown != 0 ? HistoryList : FormulaField);
+    // a history list the user opened at once keeps the keys: the formula field's focus would hide it;
+    // so does a window the user opened before the tick (F1's help viewer)
+    setFocusWithin(w, mainState.historyShown != 0 ? HistoryList : FormulaField);
   }
   if (variables.zInUse) takeClipboardText(ZField, variables.storedZText, kZFieldLimit, true);
   undoTick();
