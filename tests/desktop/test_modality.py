@@ -89,7 +89,11 @@ class HelpViewerFromTheBottom(HelpViewerCase):
 
     def test_opened_from_a_main_window_at_the_bottom_it_lies_wholly_on_the_screen(self):
         width, height = screen_size()
-        wait_until(lambda: sum(outer_geometry(self.main_x)[1::2]) >= height - 30, 5, "the main window at the bottom")
+
+        def lower_edge():
+            _, y, _, h = outer_geometry(self.main_x)
+            return y + h
+        wait_until(lambda: lower_edge() >= height - 30, 5, f"the main window at the bottom (its edge is at {lower_edge()})")
         _, viewer_x = self.open_viewer()
         vx, vy, vw, vh = wait_until(lambda: outer_geometry(viewer_x), 5, "the viewer's place")
         self.assertGreaterEqual(vx, 0)
