@@ -93,7 +93,7 @@ class HelpViewerFromTheBottom(HelpViewerCase):
         def lower_edge():
             _, y, _, h = outer_geometry(self.main_x)
             return y + h
-        wait_until(lambda: lower_edge() >= height - 30, 5, f"the main window at the bottom (its edge is at {lower_edge()})")
+        wait_until(lambda: lower_edge() >= height - 30, 5, "the main window at the bottom")
         _, viewer_x = self.open_viewer()
         vx, vy, vw, vh = wait_until(lambda: outer_geometry(viewer_x), 5, "the viewer's place")
         self.assertGreaterEqual(vx, 0)
