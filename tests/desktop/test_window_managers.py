@@ -7,8 +7,8 @@ import unittest
 
 import pyatspi
 
-from desktop import (MAIN_TITLE, PROFILE, WM, DesktopCase, Program, RaiseRequests, active_window, children, click, click_at, extents, find, geometry, has_state,
-                     holds_for, key, net_wm_state, run, settles, wait_until, window_name, wm_state, x_windows, xdotool)
+from desktop import (MAIN_TITLE, PROFILE, WM, DesktopCase, Program, RaiseRequests, active_window, children, click,
+                     click_at, extents, find, geometry, has_state, holds_for, key, net_wm_state, run, settles, wait_until, window_name, wm_state, x_windows, xdotool)
 
 ENLARGED = {"_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_MAXIMIZED_VERT"}
 
