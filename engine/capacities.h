@@ -42,3 +42,9 @@ inline constexpr int kMaxPrecision = 16;
 
 // The formulas that the history file keeps; comment entries are all kept.
 inline constexpr std::size_t kFormulasKept = 20;
+
+// The longest line numora-eval evaluates, in bytes: formulas of many megabytes are a use of it.
+// The engine needs up to about 64 bytes of memory per character of a formula (a sum of constants
+// or of ones), so a line of this length is answered within 1 GB, and within a 2 GB address space;
+// a longer line is refused with a line of its own and read past, never held whole.
+inline constexpr std::size_t kInputLineLimit = std::size_t{16} << 20;

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -76,9 +77,12 @@ void flushFolder(const std::string& target) {
   ::close(fd);
 }
 
+constexpr std::size_t kWhole = std::string::npos - 1;  // no limit: one past it still fits a size_t
+
 // Reads a file opened without blocking (a FIFO put there in the meantime must not hang the
-// start): only when it is a regular file.
-FileRead readOpened(int fd, std::string& bytes) {
+// start): only when it is a regular file, and at most one byte past `limit`.
+
+FileRead readOpened(int fd, std::string& bytes, std::size_t limit = kWhole) {
   if (fd < 0) return errno == ENOENT ? FileRead::Missing : FileRead::Refused;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -87,8 +91,9 @@ FileRead readOpened(int fd, std::string& bytes) {
   }
   std::string content;
   char buffer[1 << 16];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+  while (content.size() <= limit) {
+    const std::size_t room = limit - content.size() + 1;  // one past the limit tells it is passed
+    const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, room));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       ::close(fd);
@@ -127,11 +132,15 @@ FileFound findUserFile(const std::string& path, std::string& target) {
   return FileFound::Refused;
 }
 
-FileRead readUserFile(const std::string& path, std::string& bytes) {
+FileRead readUserFile(const std::string& path, std::string& bytes, std::size_t limit) {
   std::string target;
   const FileFound found = findUserFile(path, target);
   if (found != FileFound::Regular) return found == FileFound::Missing ? FileRead::Missing : FileRead::Refused;
-  return readOpened(::open(target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC), bytes);
+  return readOpened(::open(target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC), bytes, limit);
+}
+
+FileRead readUserFile(const std::string& path, std::string& bytes) {
+  return readUserFile(path, bytes, kWhole);
 }
 
 FileRead readRegularFile(const std::string& path, std::string& bytes) {

@@ -24,6 +24,9 @@ enum class FileFound {
 // no regular file of the user's. `bytes` is only changed on Read.
 enum class FileRead { Read, Missing, Refused };
 [[nodiscard]] FileRead readUserFile(const std::string& path, std::string& bytes);
+// The same, reading no more than `limit` + 1 bytes: a file that holds more than `limit` gives
+// that many, so that the caller sees it is too long without reading it whole.
+[[nodiscard]] FileRead readUserFile(const std::string& path, std::string& bytes, std::size_t limit);
 // The same for a file of the program's own (the help, installed by the system): any link is
 // followed, but still only a regular file is read, never a FIFO or a device.
 [[nodiscard]] FileRead readRegularFile(const std::string& path, std::string& bytes);

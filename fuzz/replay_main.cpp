@@ -1,6 +1,7 @@
 // Replays inputs through the fuzz target without the fuzzer: every file of the directories
 // named on the command line, in name order, so that each input that once found a fault runs
-// in every build, plainly and under the sanitizers.
+// in every build, plainly and under the sanitizers. A directory that does not exist holds
+// nothing (a target without a finding has no regressions yet); one that cannot be read fails.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     std::error_code error;
     std::vector<fs::path> files;
+    if (!fs::exists(argv[i], error) && !error) continue;
     for (const fs::directory_entry& entry : fs::directory_iterator(argv[i], error)) {
       const std::string name = entry.path().filename().string();
       if (entry.is_regular_file() && name[0] != '.') files.push_back(entry.path());

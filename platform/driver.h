@@ -53,6 +53,9 @@ void driverScriptMenuChoice(int command);
 void driverOpenMenu(Window window, int id);
 // The colour chooser's next answer (kNoColour: the user cancels it; none scripted: cancelled).
 void driverScriptColourChoice(int rgb);
+// How often a control (0: the window's frame) has been shown with new colours since its window
+// was made.
+int driverColourShowings(Window window, int id);
 
 // What the help viewer showed, one entry per request.
 struct ShownHelp {

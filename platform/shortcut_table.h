@@ -5,7 +5,9 @@
 //
 // A chord is written "Alt+A", "Ctrl+S", "Ctrl+Shift+S", "Alt+Shift+V": modifiers, then a capital
 // letter. A chord of one character without a modifier ("7", "+", "e") belongs to a button that
-// types that character: the key that types it is its keyboard path, and nothing is bound.
+// types that character: the key that types it is its keyboard path, and nothing is bound. The
+// keys that move through controls and windows have names ("Return", "Down", "Shift+F6"); no table
+// binds them.
 //
 // The chords of a window reach its buttons while the keys are in it, and also while they are in
 // the window that owns it or in another modeless window of that owner: with the keys in the
@@ -28,10 +30,10 @@ ShortcutTable findShortcutTable(int dialogId);
 // A chord taken apart. `key` is the capital letter, the typed character of a typing button, or
 // one of the named keys.
 enum ChordModifier : unsigned { ChordAlt = 1u << 0, ChordCtrl = 1u << 1, ChordShift = 1u << 2 };
-enum ChordKey : int { ChordReturn = 0x100, ChordUp, ChordDown, ChordLeft, ChordRight, ChordHome, ChordEnd };
+enum ChordKey : int { ChordReturn = 0x100, ChordUp, ChordDown, ChordLeft, ChordRight, ChordHome, ChordEnd, ChordF6 };
 struct Chord {
   unsigned modifiers = 0;
   int key = 0;
 };
-// "Alt+Shift+V", "Return", "Down", "7": false for anything else.
+// "Alt+Shift+V", "Return", "Down", "Shift+F6", "7": false for anything else.
 [[nodiscard]] bool parseChord(const char* text, Chord& chord);

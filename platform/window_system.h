@@ -193,6 +193,14 @@ void announce(Window window, const std::string& text);
 // controls' own. Mouse button 2 lets the user set and drop own colours (the window's menu).
 enum class ColourKind { Foreground, Background, Border };
 void setOwnColour(Window window, int id, ColourKind kind, int rgb);  // kNoColour: none of its own
+// Many own colours of one window at once, in their order: each control affected is shown anew
+// once, whatever the number of colours (the window's own colour shows every control anew once).
+struct OwnColour {
+  int id = 0;
+  ColourKind kind = ColourKind::Foreground;
+  int rgb = 0;  // 0xRRGGBB, or kNoColour
+};
+void setOwnColours(Window window, const std::vector<OwnColour>& colours);
 // The colour the control shows: its own, else the one it takes over; kNoColour: the system's. A
 // border is a control's own only.
 int shownColour(Window window, int id, ColourKind kind);

@@ -82,7 +82,7 @@ struct Named {
 };
 constexpr Named kModifiers[] = {{"Alt+", ChordAlt}, {"Ctrl+", ChordCtrl}, {"Shift+", ChordShift}};
 constexpr Named kKeys[] = {{"Return", ChordReturn}, {"Up", ChordUp},     {"Down", ChordDown}, {"Left", ChordLeft},
-                           {"Right", ChordRight},   {"Home", ChordHome}, {"End", ChordEnd}};
+                           {"Right", ChordRight},   {"Home", ChordHome}, {"End", ChordEnd},   {"F6", ChordF6}};
 
 }  // namespace
 

@@ -1,11 +1,14 @@
 // numora-eval: the calculator's evaluation on the command line. Each formula is evaluated as the
 // main window evaluates its formula field, and one line is printed: the result as the result
 // field shows it, or the status line's message.
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -22,12 +25,15 @@
 
 namespace {
 
+// The usage text, filled in with the status line's limit and (twice) the length of the longest
+// line of standard input that is evaluated.
 const char* const kUsage =
     "numora-eval [OPTIONS] [FORMULA...]\n"
     "Each FORMULA (or, when none is given, each line of standard input, a trailing CR dropped) is\n"
     "evaluated as the calculator's main window evaluates its formula field with these settings, and one\n"
     "line is printed: the result text as the result field shows it, or \"error: \" followed by the\n"
-    "status-line message (the three-blank message prints as \"error:    \").\n"
+    "status-line message, of at most %d characters as the status line holds (the three-blank message\n"
+    "prints as \"error:    \").\n"
     "  --format F      output format: index 0-15 or its exact list text (\"fraction a b/c\"); default 0\n"
     "  --precision N   digits after the separator, 0-16; default 4\n"
     "  --int W         integer mode of W = 1, 2 or 4 bytes; default floating-point mode\n"
@@ -40,9 +46,15 @@ const char* const kUsage =
     "  --warnings      append a TAB and the warnings line to each output line\n"
     "  --value         print the engine's value text instead of the formatted result\n"
     "Input and output are UTF-8, converted to and from code page 850 at the boundary.\n"
-    "Exit status: 0 when every formula gave a result, 1 when one or more gave an error, 2 on a usage\n"
-    "error or when the output cannot be written (with a message on standard error). --help prints\n"
-    "this usage, --version the version.\n";
+    "Lines of standard input are evaluated up to %zu bytes long. A longer line is read\n"
+    "past, not evaluated: its output line is \"error: line too long: more than %zu bytes\".\n"
+    "Exit status: 0 when every formula gave a result, 1 when one or more gave an error or a line was\n"
+    "too long, 2 on a usage error, when the input cannot be read, when the output cannot be written or\n"
+    "when memory runs out (with a message on standard error). --help prints this usage, --version the\n"
+    "version.\n";
+
+// The message of a line of standard input longer than kInputLineLimit.
+constexpr MessagePair kLineTooLong = {"line too long: more than %zu bytes", "Zeile zu lang: mehr als %zu Bytes"};
 
 struct Options {
   int format = NormalDot;
@@ -101,7 +113,7 @@ int parseOptions(int argc, char** argv, Options& options) {
       continue;
     }
     if (arg == "--help") {
-      std::fputs(kUsage, stdout);
+      std::printf(kUsage, kStatusLimit, kInputLineLimit, kInputLineLimit);
       return 0;
     }
     if (arg == "--version") {
@@ -226,6 +238,12 @@ int solveAsWindow(const Options& options, Fields& fields) {
   return fields.solved ? 1 : 0;
 }
 
+// A message as the status line shows it: the line holds kStatusLimit characters, and a message
+// that names a long piece of the formula ends there.
+std::string statusLineText(const std::string& message) {
+  return cp850ToUtf8(message.substr(0, kStatusLimit), true);
+}
+
 std::string outputLine(const Options& options, int ok) {
   std::string line;
   if (options.value && !lastValueText().empty()) {
@@ -233,7 +251,7 @@ std::string outputLine(const Options& options, int ok) {
   } else if (ok) {
     line = cp850ToUtf8(present.resultText, true);
   } else {
-    line = "error: " + cp850ToUtf8(engine.errorText, true);
+    line = "error: " + statusLineText(engine.errorText);
   }
   if (options.warnings) line += "\t" + cp850ToUtf8(warningsLine());
   return line;
@@ -252,7 +270,7 @@ int evaluateOne(const Options& options, const std::string& utf8Formula, Fields& 
   int ok;
   if (options.solveFor) {
     ok = solveAsWindow(options, fields);
-    line = ok ? cp850ToUtf8(fields.solution, true) : "error: " + cp850ToUtf8(fields.message, true);
+    line = ok ? cp850ToUtf8(fields.solution, true) : "error: " + statusLineText(fields.message);
   } else {
     ok = evaluateAsWindow(fields);
     if (options.value && !lastValueText().empty()) ok = 1;
@@ -263,11 +281,114 @@ int evaluateOne(const Options& options, const std::string& utf8Formula, Fields& 
   return ok;
 }
 
+// The output line of an input line over the limit, written at once: an endless line gets its
+// answer while it is still being read past.
+void refuseLine(const Options& options) {
+  char message[80];
+  std::snprintf(message, sizeof message, chooseText(kLineTooLong), kInputLineLimit);
+  std::string line = "error: " + cp850ToUtf8(message, true);
+  if (options.warnings) line += '\t';
+  line += '\n';
+  std::fwrite(line.data(), 1, line.size(), stdout);
+  std::fflush(stdout);
+}
+
+// Standard input in blocks, cut into lines. A line longer than kInputLineLimit is refused as soon
+// as it grows past the limit and then read past to its end, so that no line is held beyond the
+// limit, not even an endless one.
+struct LineReader {
+  std::vector<char> block = std::vector<char>(std::size_t{1} << 16);
+  std::size_t at = 0;
+  std::size_t end = 0;
+  bool ended = false;     // the end of the input, or a read error
+  bool skipping = false;  // inside a refused line
+  int error = 0;          // errno of the read that failed
+};
+
+enum class LineRead { Line, TooLong, End, Failed };
+
+// The next block of the input; false at its end or on a read error.
+bool fillBlock(LineReader& reader) {
+  while (!reader.ended) {
+    const ssize_t n = read(STDIN_FILENO, reader.block.data(), reader.block.size());
+    if (n > 0) {
+      reader.at = 0;
+      reader.end = static_cast<std::size_t>(n);
+      return true;
+    }
+    if (n == 0) {
+      reader.ended = true;
+    } else if (errno != EINTR) {
+      reader.error = errno;
+      reader.ended = true;
+    }
+  }
+  return false;
+}
+
+// Appends without letting the text's room grow past the limit (and a CR behind it).
+void appendWithinLimit(std::string& line, const char* from, std::size_t length) {
+  const std::size_t needed = line.size() + length;
+  if (needed > line.capacity()) line.reserve(std::min(std::max(needed, 2 * line.capacity()), kInputLineLimit + 1));
+  line.append(from, length);
+}
+
+// The next line without its newline and a CR before it. A line at the end of the input without
+// a newline is a line; an input that ends with a newline has no empty line behind it.
+LineRead nextLine(LineReader& reader, std::string& line) {
+  line.clear();
+  bool started = false;
+  for (;;) {
+    if (reader.at == reader.end && !fillBlock(reader)) {
+      if (reader.error != 0) return LineRead::Failed;
+      if (!started) return LineRead::End;
+      break;
+    }
+    const char* from = reader.block.data() + reader.at;
+    const char* newline = static_cast<const char*>(std::memchr(from, '\n', reader.end - reader.at));
+    const std::size_t length = newline ? static_cast<std::size_t>(newline - from) : reader.end - reader.at;
+    reader.at += newline ? length + 1 : length;
+    if (reader.skipping) {
+      reader.skipping = newline == nullptr;
+      continue;
+    }
+    started = true;
+    if (line.size() + length > kInputLineLimit + 1) {
+      line.clear();
+      reader.skipping = newline == nullptr;
+      return LineRead::TooLong;
+    }
+    appendWithinLimit(line, from, length);
+    if (newline) break;
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (line.size() > kInputLineLimit) {
+    line.clear();
+    return LineRead::TooLong;
+  }
+  return LineRead::Line;
+}
+
 // A full disk or a closed standard output: the results did not arrive, which no exit status of
 // the formulas may hide.
 int outputFailed() {
   std::fprintf(stderr, "numora-eval: cannot write the output: %s\n",
                errno != 0 ? std::strerror(errno) : "write error");
+  return 2;
+}
+
+// The answers so far go out first, so that the message says where they end.
+int inputFailed(int error) {
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) return outputFailed();
+  std::fprintf(stderr, "numora-eval: cannot read the input: %s\n", std::strerror(error));
+  return 2;
+}
+
+int outOfMemory(std::size_t number, bool fromArguments) {
+  errno = 0;
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) return outputFailed();
+  std::fprintf(stderr, "numora-eval: out of memory at %s %zu; nothing after it was evaluated\n",
+               fromArguments ? "formula" : "line", number);
   return 2;
 }
 
@@ -296,18 +417,33 @@ int main(int argc, char** argv) {
   present.precision = options.precision;
 
   bool allGood = true;
-  if (!options.formulas.empty()) {
-    for (const std::string& formula : options.formulas) {
-      allGood = evaluateOne(options, formula, fields) && allGood;
-      if (std::ferror(stdout)) return outputFailed();
+  std::size_t number = 0;  // of the formula or line being evaluated, for a message
+  try {
+    if (!options.formulas.empty()) {
+      for (const std::string& formula : options.formulas) {
+        ++number;
+        allGood = evaluateOne(options, formula, fields) && allGood;
+        if (std::ferror(stdout)) return outputFailed();
+      }
+    } else {
+      LineReader reader;
+      std::string line;
+      for (;;) {
+        ++number;
+        const LineRead read = nextLine(reader, line);
+        if (read == LineRead::End) break;
+        if (read == LineRead::Failed) return inputFailed(reader.error);
+        if (read == LineRead::TooLong) {
+          refuseLine(options);
+          allGood = false;
+        } else {
+          allGood = evaluateOne(options, line, fields) && allGood;
+        }
+        if (std::ferror(stdout)) return outputFailed();
+      }
     }
-  } else {
-    std::string line;
-    while (std::getline(std::cin, line)) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      allGood = evaluateOne(options, line, fields) && allGood;
-      if (std::ferror(stdout)) return outputFailed();
-    }
+  } catch (const std::bad_alloc&) {
+    return outOfMemory(number, !options.formulas.empty());
   }
   errno = 0;
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) return outputFailed();

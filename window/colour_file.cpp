@@ -20,8 +20,13 @@ unsigned char byteAt(const std::string& bytes, std::size_t at) { return static_c
 }  // namespace
 
 ColourFileContent decodeColourFile(const std::string& stored) {
-  const std::string bytes = withoutCrLf(stored);
   ColourFileContent content;
+  if (stored.size() > kMostColourFileBytes) {
+    content.tooLarge = true;
+    return content;
+  }
+  const std::string bytes = withoutCrLf(stored);
+  int inGroup[kColourGroupCount + 1] = {};
   for (std::size_t at = kColourFileHeader; at + kColourRecordSize <= bytes.size(); at += kColourRecordSize) {
     const std::uint32_t raw = byteAt(bytes, at) | byteAt(bytes, at + 1) << 8 | byteAt(bytes, at + 2) << 16 |
                               static_cast<std::uint32_t>(byteAt(bytes, at + 3)) << 24;
@@ -33,6 +38,12 @@ ColourFileContent decodeColourFile(const std::string& stored) {
     }
     record.foreground = byteAt(bytes, at + 4) != 0;
     record.rgb = byteAt(bytes, at + 7) << 16 | byteAt(bytes, at + 6) << 8 | byteAt(bytes, at + 5);
+    const int group = record.number < 200 ? 1 : record.number / 100;
+    if (++inGroup[group] > kMostGroupRecords) {
+      content.tooLarge = true;
+      content.records.clear();
+      return content;
+    }
     content.records.push_back(record);
   }
   return content;

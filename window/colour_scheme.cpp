@@ -1,6 +1,9 @@
 // Colour schemes.
 #include "window/colour_scheme.h"
 
+#include <map>
+
+#include "engine/engine_state.h"
 #include "files/user_file.h"
 #include "platform/dialog_template.h"
 #include "window/main_window_state.h"
@@ -49,18 +52,42 @@ int red(int rgb) { return (rgb >> 16) & 0xFF; }
 int green(int rgb) { return (rgb >> 8) & 0xFF; }
 int blue(int rgb) { return rgb & 0xFF; }
 
-void applyColourRecord(Window window, const ColourRecord& record) {
+// The own colours of the windows a scheme's records colour, in the records' order; each window
+// shows them at once when all are taken (paintColours), so a record costs no showing of its own.
+using Paintings = std::map<Window, std::vector<OwnColour>>;
+
+void applyColourRecord(Window window, const ColourRecord& record, Paintings& paintings) {
   Window target = kNoWindow;
   int id = 0;
   if (!controlWindow(window, record.number, target, id)) return;
+  std::vector<OwnColour>& colours = paintings[target];
   if (record.foreground) {
-    setOwnColour(target, id, ColourKind::Foreground, record.rgb);
+    colours.push_back({id, ColourKind::Foreground, record.rgb});
     return;
   }
-  setOwnColour(target, id, ColourKind::Background, record.rgb);
+  colours.push_back({id, ColourKind::Background, record.rgb});
   const int r = record.rgb;
   if (id != 0 && red(r) >= 1 && red(r) + green(r) + blue(r) < kBorderBrightnessLimit)
-    setOwnColour(target, id, ColourKind::Border, r);
+    colours.push_back({id, ColourKind::Border, r});
+}
+
+void paintColours(const Paintings& paintings) {
+  for (const auto& [window, colours] : paintings) setOwnColours(window, colours);
+}
+
+constexpr const char* kCorruptedMessage = "Color file corrupted (wrong button ID)";
+constexpr MessagePair kTooLargeMessage = {"Color file too large for a color scheme, not loaded: ",
+                                          "Farbdatei zu gro\xE1 f\x81r ein Farbschema, nicht geladen: "};
+constexpr MessagePair kNotSavedMessage = {"Colors not saved in ", "Farben nicht gespeichert in "};
+constexpr MessagePair kKeptCorrupted = {"the file was corrupted at start and is kept as it was",
+                                        "die Datei war beim Start besch\x84" "digt und bleibt, wie sie war"};
+constexpr MessagePair kKeptTooLarge = {"the file is too large for a color scheme and is kept as it was",
+                                       "die Datei ist zu gro\xE1 f\x81r ein Farbschema und bleibt, wie sie war"};
+
+// The end's word on a colour file that is not written: its name and why, once.
+void reportColoursNotSaved(const MessagePair& reason) {
+  messageBox(mainState.mainWindow, chooseText(kNotSavedMessage) + mainState.colourFile + ": " + chooseText(reason),
+             MessageBoxStyle::Ok);
 }
 
 // A control whose template gives it a colour of its own comes back with that colour at the next
@@ -105,20 +132,38 @@ void appendColours(Window window, int number, References& references, std::vecto
 
 void loadColourFile() {
   for (int group = 2; group <= kLastGroup; ++group) colourState.groups[group].clear();
+  colourState.keptBecause = nullptr;
   std::string bytes;
-  if (readUserFile(mainState.colourFile, bytes) != FileRead::Read) return;  // made at the end if saved
+  // read no further than a scheme can reach: a larger file is refused without reading it all
+  if (readUserFile(mainState.colourFile, bytes, kMostColourFileBytes) != FileRead::Read) return;  // made at the end if saved
   const ColourFileContent content = decodeColourFile(bytes);
+  if (content.tooLarge) {
+    colourState.keptBecause = &kKeptTooLarge;
+    messageBox(mainState.mainWindow, chooseText(kTooLargeMessage) + mainState.colourFile, MessageBoxStyle::Ok);
+    return;
+  }
+  Paintings paintings;
   for (const ColourRecord& record : content.records) {
     if (record.number < 200)
-      applyColourRecord(mainState.mainWindow, record);
+      applyColourRecord(mainState.mainWindow, record, paintings);
     else
       colourState.groups[record.number / 100].push_back(record);
   }
-  if (content.wrongNumber)
-    messageBox(mainState.mainWindow, "Color file corrupted (wrong button ID)", MessageBoxStyle::Ok);
+  paintColours(paintings);
+  if (content.wrongNumber) {
+    colourState.keptBecause = &kKeptCorrupted;
+    messageBox(mainState.mainWindow, kCorruptedMessage, MessageBoxStyle::Ok);
+  }
 }
 
 void saveColourFile() {
+  if (colourState.keptBecause) {
+    reportColoursNotSaved(*colourState.keptBecause);
+    return;
+  }
+  // a tool window still open hands its colours on now, as its closing would
+  for (int group = 2; group <= kLastGroup; ++group)
+    if (groupWindow(group) != kNoWindow) collectColourGroup(groupWindow(group), group);
   std::vector<ColourRecord> records;
   References references;
   for (int number = kMainGroup * 100; number < (kMainGroup + 1) * 100; ++number)
@@ -131,7 +176,9 @@ void saveColourFile() {
 
 void applyColourGroup(Window window, int group) {
   if (group < 2 || group > kLastGroup) return;
-  for (const ColourRecord& record : colourState.groups[group]) applyColourRecord(window, record);
+  Paintings paintings;
+  for (const ColourRecord& record : colourState.groups[group]) applyColourRecord(window, record, paintings);
+  paintColours(paintings);
 }
 
 void collectColourGroup(Window window, int group) {

@@ -52,9 +52,9 @@ void backendShowHelp(HelpView view, int page);
 void backendCloseHelp();
 // The toolkit's own texts in German, or in English.
 void backendSetToolkitLanguage(bool german);
-// Shows the colours a control (id 0: the window, with all its controls and the windows it owns)
-// shows now, after a change of own colours.
-void backendApplyColours(Window window, int id);
+// Shows the colours one control (id 0: the window's frame alone) shows now; the core shows the
+// controls and the owned windows that take a window's colours over.
+void backendShowColours(Window window, int id);
 // The colour chooser, modal, starting at `initial` (kNoColour: none); false when cancelled.
 bool backendChooseColour(Window owner, int initial, int& chosen);
 

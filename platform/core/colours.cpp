@@ -1,4 +1,7 @@
 // Own and taken-over colours, kept alike for both backends; the backend shows them.
+#include <set>
+#include <vector>
+
 #include "platform/core/backend.h"
 
 namespace platformcore {
@@ -21,7 +24,37 @@ int ownOf(Window window, int id, ColourKind kind) {
   return found == dialog->colours.end() ? kNoColour : slot(found->second, kind);
 }
 
+// Sets an own colour without showing it; false when there is no such control.
+bool storeOwnColour(Window window, int id, ColourKind kind, int rgb) {
+  Dialog* dialog = findDialog(window);
+  if (!dialog || (id != 0 && !controlOf(window, id))) return false;
+  slot(dialog->colours[id], kind) = rgb;
+  return true;
+}
+
+void showOneAnew(Window window, int id) {
+  Dialog* dialog = findDialog(window);
+  if (!dialog) return;
+  ++dialog->colourShowings[id];
+  backendShowColours(window, id);
+}
+
 }  // namespace
+
+void showColoursAnew(Window window, int id) {
+  const Dialog* dialog = findDialog(window);
+  if (!dialog) return;
+  showOneAnew(window, id);
+  if (id != 0) return;
+  // every control takes over what it has not of its own, and so do the windows it owns
+  const DialogTemplate* from = findDialogTemplate(dialog->templateId);
+  for (int i = 0; from && i < from->controlCount; ++i)
+    if (controlExists(window, from->controls[i].id)) showOneAnew(window, from->controls[i].id);
+  std::vector<Window> owned;
+  for (const auto& [handle, other] : dialogs())
+    if (other.owner == window) owned.push_back(handle);
+  for (Window other : owned) showColoursAnew(other, 0);
+}
 
 void takeTemplateColours(Window window, const DialogTemplate& from) {
   Dialog* dialog = findDialog(window);
@@ -38,10 +71,20 @@ void takeTemplateColours(Window window, const DialogTemplate& from) {
 using namespace platformcore;
 
 void setOwnColour(Window window, int id, ColourKind kind, int rgb) {
-  Dialog* dialog = findDialog(window);
-  if (!dialog || (id != 0 && !controlOf(window, id))) return;
-  slot(dialog->colours[id], kind) = rgb;
-  backendApplyColours(window, id);
+  if (storeOwnColour(window, id, kind, rgb)) showColoursAnew(window, id);
+}
+
+void setOwnColours(Window window, const std::vector<OwnColour>& colours) {
+  // all of them set first, then each control shown once: a scheme's colours cost one showing a
+  // control, however often the scheme names it
+  std::set<int> changed;
+  for (const OwnColour& c : colours)
+    if (storeOwnColour(window, c.id, c.kind, c.rgb)) changed.insert(c.id);
+  if (changed.count(0) != 0) {
+    showColoursAnew(window, 0);  // shows every control anew too
+    return;
+  }
+  for (int id : changed) showColoursAnew(window, id);
 }
 
 int shownColour(Window window, int id, ColourKind kind) {
@@ -53,6 +96,14 @@ int shownColour(Window window, int id, ColourKind kind) {
     window = dialog->owner;
   }
   return kNoColour;
+}
+
+int driverColourShowings(Window window, int id) {
+  noteDriverUse();
+  const Dialog* dialog = findDialog(window);
+  if (!dialog) return 0;
+  const auto found = dialog->colourShowings.find(id);
+  return found == dialog->colourShowings.end() ? 0 : found->second;
 }
 
 void driverScriptColourChoice(int rgb) {

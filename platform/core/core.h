@@ -57,6 +57,7 @@ struct Dialog {
   bool minimized = false;
   std::vector<MenuEntry> menu;  // what the program appended to the window's menu
   std::map<int, OwnColours> colours;  // by control id; 0: the window
+  std::map<int, int> colourShowings;  // by control id: how often its colours were shown anew
   Frame* frame = nullptr;  // made by backendCreateFrame, freed by backendDestroyFrame
 };
 
@@ -146,6 +147,8 @@ bool toolkitInGerman();
 
 // The template's colours become the controls' own.
 void takeTemplateColours(Window window, const DialogTemplate& from);
+// Shows a control's colours anew (id 0: the window with every control, then the windows it owns).
+void showColoursAnew(Window window, int id);
 
 // The open help book (empty when none is open) and one of its pages, or nullptr.
 const HelpBook& helpBook();

@@ -30,7 +30,7 @@ Window createDialog(int templateId, DialogProcedure procedure, Window owner, boo
   takeTemplateColours(window, *from);
   Frame* frame = backendCreateFrame(window, *from, owner, modal);
   if (Dialog* made = findDialog(window)) made->frame = frame;
-  backendApplyColours(window, 0);  // what it takes over from its owner
+  showColoursAnew(window, 0);  // what it takes over from its owner
   return window;
 }
 

@@ -1,6 +1,7 @@
 // The keyboard beyond typing, on either backend: the chords of the shortcut tables, Return on a
-// focused push button, the arrows in a radio group and in a list box. A backend hands over each
-// key chord that reaches a control; what is done here is what a click or a choice would do.
+// focused push button, the arrows in a radio group and in a list box, F6 from window to window. A
+// backend hands over each key chord that reaches a control; what is done here is what a click or a
+// choice would do.
 #include <algorithm>
 #include <vector>
 
@@ -102,10 +103,69 @@ bool moveInList(Window window, int id, int key) {
   return true;
 }
 
+// A window waits for a modal dialog that it owns, directly or through its owners' chain.
+bool blocked(Window window) {
+  for (const auto& [handle, other] : dialogs()) {
+    if (!other.modal || other.life != Life::Open || handle == window) continue;
+    for (Window owner = other.owner; owner != kNoWindow;) {
+      if (owner == window) return true;
+      const Dialog* next = findDialog(owner);
+      owner = next ? next->owner : kNoWindow;
+    }
+  }
+  return false;
+}
+
+// The windows F6 goes through from `window`: the family whose chords its keys reach (a window,
+// the modeless windows its owner owns, and that owner), in the order they were opened, as far as
+// they are on the screen and take input.
+std::vector<Window> windowCycle(Window window) {
+  std::vector<Window> family = chordFamily(window);
+  std::sort(family.begin(), family.end());  // handles count up as the windows open
+  std::vector<Window> cycle;
+  for (Window member : family)
+    if (member == window || (isOpen(member) && isVisible(member, 0) && !blocked(member))) cycle.push_back(member);
+  return cycle;
+}
+
+// Where the keys land in a window they move to: its focus control while it can take them, else
+// its first shown tab stop; in a radio group, the button chosen in it.
+int landingControl(Window window) {
+  const Dialog* dialog = findDialog(window);
+  if (!dialog) return 0;
+  int id = reachable(window, dialog->focus) ? dialog->focus : 0;
+  const DialogTemplate& from = *findDialogTemplate(dialog->templateId);
+  for (int i = 0; id == 0 && i < from.controlCount; ++i)
+    if ((from.controls[i].style & StyleTabStop) && reachable(window, from.controls[i].id)) id = from.controls[i].id;
+  const ControlTemplate* control = controlOf(window, id);
+  if (control && control->kind == ControlKind::RadioButton && !isChecked(window, id))
+    for (int other : radioGroupOf(window, id))
+      if (isChecked(window, other)) return other;
+  return id;
+}
+
+// F6 (step 1) and Shift+F6 (step -1): the keys go to the next or the previous window of the
+// cycle, round from the last to the first.
+void moveToWindow(Window window, int step) {
+  const std::vector<Window> cycle = windowCycle(window);
+  const auto at = std::find(cycle.begin(), cycle.end(), window);
+  if (cycle.size() < 2 || at == cycle.end()) return;
+  const int n = static_cast<int>(cycle.size());
+  const Window next = cycle[static_cast<std::size_t>(((at - cycle.begin()) + step + n) % n)];
+  if (const int id = landingControl(next); id != 0)
+    setFocus(next, id);
+  else
+    activate(next);
+}
+
 }  // namespace
 
 bool pressChord(Window window, int id, const Chord& chord) {
   if (!isOpen(window)) return false;
+  if (chord.key == ChordF6 && (chord.modifiers & ~ChordShift) == 0) {
+    moveToWindow(window, (chord.modifiers & ChordShift) ? -1 : 1);
+    return true;
+  }
   if (chord.modifiers != 0) return pressShortcut(window, chord);
   const ControlTemplate* control = id != 0 && reachable(window, id) ? controlOf(window, id) : nullptr;
   if (!control) return false;

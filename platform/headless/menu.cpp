@@ -10,7 +10,7 @@ std::vector<MenuEntry> backendOwnMenuEntries() {
 
 // Nothing in memory speaks a language of its own, nor shows a colour.
 void backendSetToolkitLanguage(bool german) { (void)german; }
-void backendApplyColours(Window window, int id) {
+void backendShowColours(Window window, int id) {
   (void)window;
   (void)id;
 }

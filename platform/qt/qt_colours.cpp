@@ -37,21 +37,7 @@ void showColours(Window window, int id) {
 
 namespace platformcore {
 
-void backendApplyColours(Window window, int id) {
-  using qtbackend::showColours;
-  Frame* frame = frameOf(window);
-  if (!frame) return;
-  showColours(window, id);
-  if (id != 0) return;
-  std::vector<int> ids;
-  for (const auto& control : frame->controls) ids.push_back(control.id);
-  for (int control : ids) showColours(window, control);
-  // the windows it owns take its colours over
-  std::vector<Window> owned;
-  for (const auto& [handle, dialog] : dialogs())
-    if (dialog.owner == window) owned.push_back(handle);
-  for (Window other : owned) backendApplyColours(other, 0);
-}
+void backendShowColours(Window window, int id) { qtbackend::showColours(window, id); }
 
 bool backendChooseColour(Window owner, int initial, int& chosen) {
   Frame* frame = frameOf(owner);

@@ -74,7 +74,7 @@ void driverPressChord(const std::string& text) {
     const char* text;
   } kNamed[] = {{ChordReturn, Qt::Key_Return, "\r"}, {ChordUp, Qt::Key_Up, ""},     {ChordDown, Qt::Key_Down, ""},
                 {ChordLeft, Qt::Key_Left, ""},        {ChordRight, Qt::Key_Right, ""}, {ChordHome, Qt::Key_Home, ""},
-                {ChordEnd, Qt::Key_End, ""}};
+                {ChordEnd, Qt::Key_End, ""},          {ChordF6, Qt::Key_F6, ""}};
   for (const auto& named : kNamed)
     if (named.chordKey == chord.key) {
       deliverKey(target, named.qtKey, QString::fromLatin1(named.text), modifiers);

@@ -250,11 +250,16 @@ class InputWatch : public QObject {
 };
 
 // The chord of a key press: a modifier with a letter, or one of the keys that move through
-// buttons and lists. Shift alone with an arrow selects text in a field: no chord.
+// buttons, lists and windows. Shift alone with an arrow selects text in a field: no chord.
 bool chordOf(const QKeyEvent* key, Chord& chord) {
   const Qt::KeyboardModifiers held = key->modifiers() & ~Qt::KeypadModifier;
   if (held & Qt::MetaModifier) return false;
   chord = Chord{};
+  if (key->key() == Qt::Key_F6 && (held & ~Qt::ShiftModifier) == Qt::NoModifier) {
+    chord.key = ChordF6;
+    if (held & Qt::ShiftModifier) chord.modifiers = ChordShift;
+    return true;
+  }
   if (held & Qt::AltModifier) chord.modifiers |= ChordAlt;
   if (held & Qt::ControlModifier) chord.modifiers |= ChordCtrl;
   if (chord.modifiers != 0) {

@@ -43,31 +43,54 @@ TEST(ColourFile, LineFeedsAreStoredAsCrLfAndReadBack) {
   EXPECT_EQ(back.records[2].rgb, 0x0A0D0A);
 }
 
+// The records of one group: each of its hundred numbers with both kinds, `count` of them.
+std::string groupRecords(int group, int count, int component = 1) {
+  std::string bytes;
+  for (int i = 0; i < count; ++i) bytes += record(group * 100 + i / 2 % 100, i % 2, component, component, component);
+  return bytes;
+}
+
 TEST(ColourFile, DamagedFilesGiveWhatCanBeRead) {
   std::string random;
   for (int i = 0; i < 5000; ++i) random += static_cast<char>((i * 7919) % 251);
+  std::string full = header(), lineFeeds;
+  for (int group = 1; group <= kColourGroupCount; ++group) {
+    full += groupRecords(group, kMostGroupRecords);
+    lineFeeds += groupRecords(group, kMostGroupRecords, '\n');
+  }
+  lineFeeds = encodeColourFile(decodeColourFile(header() + lineFeeds).records);
+  std::string tooLong;
+  while (tooLong.size() <= kMostColourFileBytes) tooLong += "\r\n";
   std::string big = header();
   while (big.size() < (10u << 20)) big += record(141, 1, 1, 2, 3);
   struct Case {
     const char* name;
     std::string bytes;
     std::size_t records;
-    bool wrongNumber;
+    bool wrongNumber, tooLarge;
   };
   const Case cases[] = {
-      {"empty", "", 0, false},
-      {"only part of the reserved bytes", std::string(20, '\0'), 0, false},
-      {"an incomplete last record", header() + record(110, 0, 0, 0, 255) + "\x01\x02\x03", 1, false},
-      {"a wrong number first", header() + record(500, 0, 0, 0, 255) + record(110, 0, 0, 0, 255), 0, true},
-      {"a wrong number after one", header() + record(110, 0, 0, 0, 255) + record(9999, 1, 1, 1, 1), 1, true},
-      {"a negative number", header() + record(-5, 0, 0, 0, 255), 1, false},
-      {"10 MB", big, (big.size() - kColourFileHeader) / kColourRecordSize, false},
+      {"empty", "", 0, false, false},
+      {"only part of the reserved bytes", std::string(20, '\0'), 0, false, false},
+      {"an incomplete last record", header() + record(110, 0, 0, 0, 255) + "\x01\x02\x03", 1, false, false},
+      {"a wrong number first", header() + record(500, 0, 0, 0, 255) + record(110, 0, 0, 0, 255), 0, true, false},
+      {"a wrong number after one", header() + record(110, 0, 0, 0, 255) + record(9999, 1, 1, 1, 1), 1, true, false},
+      {"a negative number", header() + record(-5, 0, 0, 0, 255), 1, false, false},
+      {"every number of every group, both kinds", full, kMostColourRecords, false, false},
+      {"a full scheme of line feeds, stored as pairs", lineFeeds, kMostColourRecords, false, false},
+      {"longer than any scheme is stored", tooLong, 0, false, true},
+      {"one record more for the main window", header() + groupRecords(1, kMostGroupRecords) + record(-1, 0, 0, 0, 0), 0, false, true},
+      {"one record more for the Regression window", header() + groupRecords(4, kMostGroupRecords + 1), 0, false, true},
+      {"a wrong number before the records too many", header() + groupRecords(2, 10) + record(500, 0, 0, 0, 0) +
+                                                         groupRecords(2, kMostGroupRecords), 10, true, false},
+      {"10 MB", big, 0, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const ColourFileContent content = decodeColourFile(c.bytes);
     EXPECT_EQ(content.records.size(), c.records);
     EXPECT_EQ(content.wrongNumber, c.wrongNumber);
+    EXPECT_EQ(content.tooLarge, c.tooLarge);
   }
   for (const ColourRecord& r : decodeColourFile(random).records) EXPECT_LT(r.number, kFirstWrongColourNumber);
 }

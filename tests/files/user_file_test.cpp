@@ -113,6 +113,22 @@ TEST_F(UserFile, TheUsersOwnLinkIsFollowed) {
   EXPECT_EQ(modeOf(folder + "/kept/real.txt"), 0600u);
 }
 
+// A read with a limit stops one byte past it, so that a huge file costs no more than that.
+TEST_F(UserFile, ALimitedReadStopsOnePastTheLimit) {
+  const std::string big(200000, 'x');  // more than one read's buffer
+  put(file, big);
+  struct Case {
+    std::size_t limit, read;
+  };
+  for (const Case& c : {Case{0, 1}, Case{10, 11}, Case{70000, 70001}, Case{199999, 200000}, Case{200000, 200000},
+                        Case{1u << 30, 200000}}) {
+    SCOPED_TRACE(c.limit);
+    std::string bytes;
+    ASSERT_EQ(readUserFile(file, bytes, c.limit), FileRead::Read);
+    EXPECT_EQ(bytes.size(), c.read);
+  }
+}
+
 // What is no regular file of the user's is neither read (a FIFO would hang, a device never end)
 // nor replaced.
 TEST_F(UserFile, NothingButARegularFileIsReadOrReplaced) {

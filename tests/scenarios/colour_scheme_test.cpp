@@ -7,6 +7,8 @@
 
 #include "platform/dialog_template.h"
 #include "resources/programmers_ids.h"
+#include "resources/regression_ids.h"
+#include "resources/scientific_ids.h"
 #include "scenario.h"
 #include "window/colour_file.h"
 #include "window/main_window_state.h"
@@ -26,12 +28,29 @@ void writeScheme(const std::vector<ColourRecord>& records) {
 
 std::vector<ColourRecord> savedScheme() { return decodeColourFile(fileContent("scheme.col")).records; }
 
-// The user drops a colour on a control with mouse button 2; the timer sees the button.
+// The user drops a colour on a control with mouse button 2; the main window's timer sees the
+// button.
 void recolour(Window w, int id, int menuCommand, int rgb) {
   driverScriptMenuChoice(menuCommand);
   driverScriptColourChoice(rgb);
   driverOpenMenu(w, id);
-  driverTick(w, kMainTimer);
+  driverTick(driverFindWindow(kMainDialog), kMainTimer);
+}
+
+// The records of one group: its hundred numbers in turn, foreground and background, `count` of
+// them.
+std::vector<ColourRecord> groupRecords(int group, int count, int rgb) {
+  std::vector<ColourRecord> records;
+  for (int i = 0; i < count; ++i) records.push_back({group * 100 + i / 2 % 100, i % 2 == 0, rgb});
+  return records;
+}
+
+// How often each control of the window, and the window itself, has been shown with new colours.
+std::vector<int> colourShowings(Window w, int dialog) {
+  std::vector<int> counts = {driverColourShowings(w, 0)};
+  const DialogTemplate* from = findDialogTemplate(dialog);
+  for (int i = 0; i < from->controlCount; ++i) counts.push_back(driverColourShowings(w, from->controls[i].id));
+  return counts;
 }
 
 bool hasRecord(const std::vector<ColourRecord>& records, int number, bool foreground, int rgb) {
@@ -139,4 +158,151 @@ TEST_F(Scenario, TemplateColouredControlKeepsTheWindowsColourTheUserGaveIt) {
   run({"color:scheme.col"}, [](Window w) {
     EXPECT_EQ(shownColour(w, kPrecisionLabel, ColourKind::Foreground), 0xE0E0E0);
   });
+}
+
+// Colours the user gave in a tool window that is still open at the end are saved with the rest.
+TEST_F(Scenario, OpenToolWindowsColoursAreSavedAtTheEnd) {
+  struct Case {
+    int button, dialog, control, rgb;
+  };
+  const Case cases[] = {
+      {FunctionsButton, kScientificDialog, SciSin, 0x102030},
+      {ProgrammersButton, kProgrammersDialog, PrgDigitA, 0x405060},
+      {RegressionButton, kRegressionDialog, RegressionSolveX, 0x708090},
+  };
+  run({"color:scheme.col"}, [&](Window w) {
+    for (const Case& c : cases) {
+      driverClick(w, c.button);
+      const Window tool = driverFindWindow(c.dialog);
+      ASSERT_NE(tool, kNoWindow) << c.dialog;
+      recolour(tool, c.control, MenuBackground, c.rgb);
+      EXPECT_EQ(shownColour(tool, c.control, ColourKind::Background), c.rgb);
+    }
+  });
+  const std::vector<ColourRecord> saved = savedScheme();
+  for (const Case& c : cases) EXPECT_TRUE(hasRecord(saved, c.control, false, c.rgb)) << c.dialog;
+}
+
+// A file whose reading stopped at a damaged record holds more than this run knows: it is not
+// written over, and the end says why the colours were not saved.
+TEST_F(Scenario, CorruptedColourFileIsKeptAsItWas) {
+  const std::string wrong("\xF4\x01\0\0\0\0\0\xFF", 8);
+  std::ofstream("scheme.col", std::ios::binary) << encodeColourFile({{kSeven, false, 0xFF0000}}) + wrong +
+                                                       encodeColourFile({{111, false, 0x00FF00}}).substr(kColourFileHeader);
+  const std::string before = fileContent("scheme.col");
+  struct Case {
+    const char* language;
+    const char* notSaved;
+  };
+  const Case cases[] = {
+      {"english", "Colors not saved in scheme.col: the file was corrupted at start and is kept as it was"},
+      {"deutsch", "Farben nicht gespeichert in scheme.col: die Datei war beim Start besch\x84" "digt und bleibt, wie sie war"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    driverReset();
+    std::vector<std::string> arguments = {"color:scheme.col"};
+    if (std::string(c.language) == "deutsch") arguments.push_back("deutsch");
+    run(arguments, [](Window w) {
+      EXPECT_EQ(shownColour(w, kSeven, ColourKind::Background), 0xFF0000) << "what came before stays applied";
+      recolour(w, 112, MenuBackground, 0x0000FF);
+    });
+    EXPECT_EQ(fileContent("scheme.col"), before);
+    ASSERT_EQ(driverMessageBoxes().size(), 2u);
+    EXPECT_EQ(driverMessageBoxes()[0].text, "Color file corrupted (wrong button ID)");
+    EXPECT_EQ(driverMessageBoxes()[1].text, c.notSaved);
+  }
+}
+
+// A file with more records than every number of every window in both kinds is no scheme: nothing
+// of it is applied, nor written over at the end.
+TEST_F(Scenario, ColourFileLargerThanASchemeIsRefused) {
+  std::vector<ColourRecord> thirtyThousand(30000, ColourRecord{kSeven, false, 0xFF0000});
+  struct Case {
+    const char* name;
+    std::vector<ColourRecord> records;
+    std::uintmax_t sparseSize;  // else the records' file
+  };
+  const Case cases[] = {
+      {"30,000 records", thirtyThousand, 0},
+      {"one record more than the main window can have", groupRecords(1, kMostGroupRecords + 1, 0xFF0000), 0},
+      {"60 MB", {}, 60u << 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    driverReset();
+    writeScheme(c.records);
+    if (c.sparseSize != 0) std::filesystem::resize_file("scheme.col", c.sparseSize);
+    const std::string before = fileContent("scheme.col");
+    run({"color:scheme.col"}, [](Window w) {
+      EXPECT_EQ(shownColour(w, kSeven, ColourKind::Background), kNoColour);
+      EXPECT_EQ(shownColour(w, 100, ColourKind::Background), kNoColour);
+      recolour(w, 112, MenuBackground, 0x0000FF);
+    });
+    EXPECT_TRUE(fileContent("scheme.col") == before) << "the file is as it was";
+    ASSERT_EQ(driverMessageBoxes().size(), 2u);
+    EXPECT_EQ(driverMessageBoxes()[0].text, "Color file too large for a color scheme, not loaded: scheme.col");
+    EXPECT_EQ(driverMessageBoxes()[1].text,
+              "Colors not saved in scheme.col: the file is too large for a color scheme and is kept as it was");
+  }
+}
+
+// The most a file may hold, saved again with the main window's colours, is read again: what the
+// program writes is never too large for it.
+TEST_F(Scenario, FullestSchemeIsReadAgainAfterItsSave) {
+  std::vector<ColourRecord> tools;
+  for (int group = 2; group <= 4; ++group) {
+    const std::vector<ColourRecord> records = groupRecords(group, kMostGroupRecords, 0x224466);
+    tools.insert(tools.end(), records.begin(), records.end());
+  }
+  writeScheme(tools);
+  run({"color:scheme.col"}, [](Window w) {
+    const DialogTemplate* main = findDialogTemplate(kMainDialog);
+    for (int i = -1; i < main->controlCount; ++i) {
+      const int id = i < 0 ? 0 : main->controls[i].id;
+      recolour(w, id, MenuForeground, 0x0A0A00 + id);  // each its own, so that each is written
+      recolour(w, id, MenuBackground, 0x0B0B00 + id);
+    }
+  });
+  EXPECT_TRUE(driverMessageBoxes().empty());
+  const ColourFileContent saved = decodeColourFile(fileContent("scheme.col"));
+  EXPECT_FALSE(saved.tooLarge);
+  EXPECT_GT(saved.records.size(), tools.size() + 100);
+  driverReset();
+  run({"color:scheme.col"}, [](Window w) { EXPECT_EQ(shownColour(w, kSeven, ColourKind::Foreground), 0x0A0A00 + kSeven); });
+  EXPECT_TRUE(driverMessageBoxes().empty());
+}
+
+// A scheme's colours are all taken before they are shown: each control is shown anew once, however
+// many records name it or its window (shown once more than when it was made, whatever the file).
+TEST_F(Scenario, SchemeShowsEachControlOnceWhateverItsLength) {
+  struct Window_ {
+    int button, dialog;
+  };
+  const Window_ windows[] = {{0, kMainDialog}, {FunctionsButton, kScientificDialog}, {ProgrammersButton, kProgrammersDialog}};
+  std::vector<std::vector<int>> shortFile, longFile;
+  for (int records : {2, kMostGroupRecords}) {
+    std::vector<ColourRecord> scheme;
+    for (int group : {1, 2, 3})
+      for (int i = 0; i < records; ++i)  // the window's own colours, again and again
+        scheme.push_back({group * 100, i % 2 == 0, 0x010101 * (records - i)});
+    writeScheme(scheme);
+    std::vector<std::vector<int>>& counts = records == 2 ? shortFile : longFile;
+    run({"color:scheme.col"}, [&](Window w) {
+      for (const Window_& window : windows) {
+        if (window.button != 0) driverClick(w, window.button);
+        const Window shown = window.button != 0 ? driverFindWindow(window.dialog) : w;
+        ASSERT_NE(shown, kNoWindow);
+        EXPECT_EQ(shownColour(shown, 0, ColourKind::Foreground), 0x010101 * 2);
+        counts.push_back(colourShowings(shown, window.dialog));
+        if (window.button != 0) driverClose(shown);
+      }
+    });
+  }
+  ASSERT_EQ(longFile.size(), shortFile.size());
+  for (std::size_t i = 0; i < longFile.size(); ++i) {
+    SCOPED_TRACE(windows[i].dialog);
+    EXPECT_EQ(longFile[i], shortFile[i]);
+    for (int count : longFile[i]) EXPECT_LE(count, 2);
+  }
 }

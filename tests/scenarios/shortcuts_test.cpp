@@ -212,6 +212,7 @@ TEST(ShortcutTable, ChordsAreReadAsWritten) {
   const Case cases[] = {
       {"Alt+A", true, ChordAlt, 'A'},       {"Ctrl+Shift+S", true, ChordCtrl | ChordShift, 'S'},
       {"Alt+Shift+V", true, ChordAlt | ChordShift, 'V'}, {"Return", true, 0, ChordReturn},
+      {"F6", true, 0, ChordF6},             {"Shift+F6", true, ChordShift, ChordF6},
       {"+", true, 0, '+'},                  {"Alt+", false, 0, 0},
       {"Alt+a", false, 0, 0},               {"Alt+AB", false, 0, 0},
       {"", false, 0, 0},
@@ -348,6 +349,85 @@ TEST_F(Scenario, ArrowsMoveThroughARadioGroupAndChooseAsTheyGo) {
   });
 }
 
+// F6 takes the keys to the next window in the order the windows opened, round to the main
+// window again, Shift+F6 back; each window gets them where it had them, or at its first tab stop
+// (in a radio group at the button chosen). A closed window drops out.
+TEST_F(Scenario, F6TakesTheKeysFromWindowToWindow) {
+  run({}, [](Window w) {
+    driverType(w, FormulaField, "2");
+    driverPressChord("F6");  // no other window: the keys stay
+    driverTypeKeys("1");
+    EXPECT_EQ(text(w, FormulaField), "21");
+
+    for (int opener : {FunctionsButton, ProgrammersButton, RegressionButton}) driverClick(w, opener);
+    const Window sci = driverFindWindow(kScientificDialog), prg = driverFindWindow(kProgrammersDialog),
+                 reg = driverFindWindow(kRegressionDialog);
+    setWindowText(reg, RegressionTargetField, "");  // it opened with the result, 21
+    // offscreen Qt activates every window it shows, a moment later: that is over before the user
+    // goes on, who then has the keys in the formula field
+    driverActiveWindow();
+    driverType(w, FormulaField, "");
+    ASSERT_EQ(driverActiveWindow(), w);
+    driverPressChord("Alt+Shift+C");  // "1 (char)", with the keys staying in the formula
+    ASSERT_TRUE(isChecked(prg, PrgWidth1));
+    struct Stop {
+      Window window;
+      int control;
+    };
+    const Stop forward[] = {{sci, SciDegree}, {prg, PrgWidth1}, {reg, RegressionTargetField}, {w, FormulaField}};
+    for (const Stop& stop : forward) {
+      driverPressChord("F6");
+      EXPECT_EQ(driverActiveWindow(), stop.window);
+      EXPECT_EQ(focusedControl(stop.window), stop.control);
+      if (stop.window == reg) {
+        driverTypeKeys("10");
+        EXPECT_EQ(text(reg, RegressionTargetField), "10");
+        EXPECT_EQ(text(w, FormulaField), "21");
+      }
+    }
+    driverTypeKeys("+1");
+    EXPECT_EQ(text(w, FormulaField), "21+1");
+
+    const Stop back[] = {{reg, RegressionTargetField}, {prg, PrgWidth1}, {sci, SciDegree}, {w, FormulaField}};
+    for (const Stop& stop : back) {
+      driverPressChord("Shift+F6");
+      EXPECT_EQ(driverActiveWindow(), stop.window);
+      EXPECT_EQ(focusedControl(stop.window), stop.control);
+    }
+    driverPressChord("Shift+F6");
+    driverPressChord("Shift+F6");
+    ASSERT_EQ(driverActiveWindow(), prg);
+    driverPressChord("Down");  // the arrows go on in the radio group the keys came to
+    EXPECT_TRUE(isChecked(prg, PrgWidth4));
+    EXPECT_EQ(engine.intFormat.width, 4);
+    EXPECT_EQ(text(w, FormulaField), "21+1");
+
+    driverClose(sci);
+    for (Window next : {reg, w, prg}) {
+      driverPressChord("F6");
+      EXPECT_EQ(driverActiveWindow(), next) << "the closed window is left out";
+    }
+  });
+}
+
+// The main window's first tick gives the formula field the keys at start, but not when the user
+// has taken them to a tool window already.
+TEST_F(Scenario, TheFirstTickLeavesTheKeysInAToolWindow) {
+  run({}, [](Window w) {
+    driverClick(w, RegressionButton);
+    const Window reg = driverFindWindow(kRegressionDialog);
+    driverActiveWindow();  // offscreen Qt's own activation of the window it showed is over
+    driverType(w, FormulaField, "");
+    driverPressChord("F6");
+    ASSERT_EQ(driverActiveWindow(), reg);
+    driverTick(w, kMainTimer);
+    EXPECT_EQ(driverActiveWindow(), reg);
+    driverTypeKeys("10");
+    EXPECT_EQ(text(reg, RegressionTargetField), "10");
+    EXPECT_EQ(text(w, FormulaField), "");
+  });
+}
+
 TEST_F(Scenario, HistoryListIsPickedWithUpDownAndReturn) {
   run({}, [](Window w) {
     for (const char* formula : {"1+1", "2+2", "3+3"}) {
@@ -400,7 +480,8 @@ TEST_F(Scenario, ToolTipsShowTheChordsInBothLanguages) {
 }
 
 // The help's keyboard panel lists, window by window, every chord of the tables and no other, each
-// with its button's caption; both help files, each with the chord names of its language.
+// with its button's caption, and names the keys from window to window; both help files, each with
+// the chord names of its language.
 TEST(ShortcutHelp, ThePanelListsEveryChordInBothLanguages) {
   for (Language language : {English, German}) {
     engine.language = language;
@@ -410,6 +491,10 @@ TEST(ShortcutHelp, ThePanelListsEveryChordInBothLanguages) {
     const HelpPanel* panel = findHelpPanel(document, kKeyboardHelpPanel);
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->keywords.empty());
+    // the keys that go from window to window, which no button has, stand before the tables
+    const std::string introduction = panel->body.substr(0, panel->body.find("\n## "));
+    for (const char* key : {"F6", "Shift+F6"})
+      EXPECT_NE(introduction.find(chordName(key) + " "), std::string::npos) << key;
     const std::vector<std::vector<std::string>> tables = sectionTables(panel->body);
     ASSERT_EQ(tables.size(), std::size(kDialogs)) << "a section for each window";
     for (std::size_t d = 0; d < std::size(kDialogs); ++d) {

@@ -1,11 +1,27 @@
 // numora-eval as a script sees it: arguments and standard input in, lines and an exit status out.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include "engine/capacities.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define NUMORA_EVAL_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NUMORA_EVAL_SANITIZED 1
+#endif
+#endif
 
 namespace {
 
@@ -175,4 +191,119 @@ TEST(NumoraEval, NulShowsAsItsSymbolNeverAsARawByte) {
   EXPECT_EQ(r.out, "error: \xE2\x90\x80 ?\n");
   EXPECT_EQ(r.out.find('\0'), std::string::npos);
   EXPECT_EQ(r.status, 1);
+}
+
+namespace {
+
+// The longest line numora-eval evaluates, as its --help states it.
+std::size_t statedLineLimit() {
+  const std::string help = shell("@ --help").out;
+  const std::string before = "evaluated up to ";
+  const std::size_t at = help.find(before);
+  if (at == std::string::npos) return 0;
+  return std::stoul(help.substr(at + before.size()));
+}
+
+// A shell command that writes `count` copies of the byte `byte` (octal, as tr takes it).
+std::string bytes(std::size_t count, const char* octal) {
+  return "head -c " + std::to_string(count) + " /dev/zero | tr '\\000' '" + octal + "'";
+}
+
+// Runs numora-eval in an address space of `kilobytes`. The sanitizers' allocator cannot start in
+// one, so there it runs without the limit.
+std::string withMemoryLimit(int kilobytes) {
+#ifdef NUMORA_EVAL_SANITIZED
+  static_cast<void>(kilobytes);
+  return "@";
+#else
+  return "(ulimit -v " + std::to_string(kilobytes) + "; exec @)";
+#endif
+}
+
+}  // namespace
+
+TEST(NumoraEval, ALineOverTheLimitGetsOneErrorLineAndIsReadPast) {
+  const std::size_t limit = statedLineLimit();
+  ASSERT_EQ(limit, kInputLineLimit);
+  std::ifstream manual(NUMORA_EVAL_MANUAL);
+  const std::string page((std::istreambuf_iterator<char>(manual)), std::istreambuf_iterator<char>());
+  EXPECT_NE(page.find("up to " + std::to_string(limit) + " bytes"), std::string::npos) << "the manual page states it too";
+  const std::string tooLong = "error: line too long: more than " + std::to_string(limit) + " bytes\n";
+  // Blanks make an empty formula, the cheapest one to evaluate: the lines at the limit are answered
+  // with its message. The stream of NULs is five times the limit, more than the memory allowed.
+  const std::string input = "{ " + bytes(limit, "\\040") + "; printf '\\n'; " + bytes(limit, "\\040") +
+                            "; printf '\\r\\n'; " + bytes(limit + 1, "\\040") + "; printf '\\n'; " +
+                            bytes(5 * limit, "\\000") + "; printf '\\n3+3\\n'; }";
+  Outcome r = shell(input + " | " + withMemoryLimit(160000) + " 2>&1");
+  EXPECT_EQ(r.out, "error:    \nerror:    \n" + tooLong + tooLong + "6.0000\n");
+  EXPECT_EQ(r.status, 1);
+  // the last line, without a newline; German, and the warnings' TAB as on every line
+  r = shell(bytes(limit + 2, "1") + " | @ --german --warnings 2>&1");
+  EXPECT_EQ(r.out, "error: Zeile zu lang: mehr als " + std::to_string(limit) + " Bytes\t\n");
+  EXPECT_EQ(r.status, 1);
+}
+
+// An endless line, as from /dev/zero: its error line comes while numora-eval still reads it.
+TEST(NumoraEval, AnEndlessLineIsAnsweredWhileItIsRead) {
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const int zero = open("/dev/zero", O_RDONLY);
+    if (zero < 0 || dup2(zero, STDIN_FILENO) < 0 || dup2(out[1], STDOUT_FILENO) < 0) _exit(127);
+    close(out[0]);
+    execl(NUMORA_EVAL, NUMORA_EVAL, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(out[1]);
+  std::string line;
+  char c = 0;
+  pollfd ready = {out[0], POLLIN, 0};
+  // the deadline only keeps a hang from blocking the suite
+  while (line.find('\n') == std::string::npos && poll(&ready, 1, 60000) > 0 && read(out[0], &c, 1) == 1) line += c;
+  int status = 0;
+  const bool stillReading = waitpid(child, &status, WNOHANG) == 0;
+  kill(child, SIGKILL);
+  waitpid(child, &status, 0);
+  close(out[0]);
+  EXPECT_EQ(line, "error: line too long: more than " + std::to_string(kInputLineLimit) + " bytes\n");
+  EXPECT_TRUE(stillReading);
+}
+
+TEST(NumoraEval, AnErrorLineHoldsWhatTheStatusLineShows) {
+  std::string nuls;  // 300 NULs, each shown as its symbol
+  for (int i = 0; i < kStatusLimit; ++i) nuls += "\xE2\x90\x80";
+  const std::string prefix = "Number too big: ";
+  const struct {
+    std::string input;
+    std::string out;
+  } cases[] = {
+      // a name the engine does not know, with its " ?" behind the cut
+      {bytes(1000000, "\\000"), "error: " + nuls + "\n"},
+      {bytes(1000000, "1"), "error: " + prefix + std::string(kStatusLimit - prefix.size(), '1') + "\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = shell(c.input + " | @ 2>&1");
+    EXPECT_EQ(r.out, c.out) << c.input;
+    EXPECT_EQ(r.status, 1) << c.input;
+  }
+}
+
+TEST(NumoraEval, InputThatCannotBeReadExitsWithTwoAndAMessage) {
+  const Outcome r = shell("@ 2>&1 </");  // a folder as standard input
+  EXPECT_EQ(r.out, "numora-eval: cannot read the input: Is a directory\n");
+  EXPECT_EQ(r.status, 2);
+}
+
+TEST(NumoraEval, AnAllocationFailureExitsWithTwoAndAMessage) {
+#ifdef NUMORA_EVAL_SANITIZED
+  GTEST_SKIP() << "the sanitizers' allocator ends the process on a failed allocation instead of "
+                  "throwing std::bad_alloc, and cannot start in a limited address space";
+#endif
+  // "1+1+…" of 4 MB needs a few hundred megabytes to evaluate; the lines before it are answered
+  const Outcome r = shell("{ printf '2+2\\n'; yes 1+ | head -n 2000000 | tr -d '\\n'; printf '1\\n3+3\\n'; } | " +
+                          withMemoryLimit(60000) + " 2>&1");
+  EXPECT_EQ(r.out, "4.0000\nnumora-eval: out of memory at line 2; nothing after it was evaluated\n");
+  EXPECT_EQ(r.status, 2);
 }
