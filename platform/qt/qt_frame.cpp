@@ -491,5 +491,5 @@ void bringToTop(Window window) {
   const Frame* frame = frameOf(window);
   if (!frame || !frame->widget || QGuiApplication::platformName() == QLatin1String("offscreen")) return;
   if (askedToStayOnTop(frame->widget) && keptAboveByManager(frame->widget)) return;
-  frame->widget->raise();
+  raiseKeepingKeyboard(frame->widget);
 }

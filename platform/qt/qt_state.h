@@ -138,6 +138,11 @@ void forgetPressedWindow();
 void activateWhenMapped(QWidget* window);
 // The asking again of activateWhenMapped alone, for a window already asked for.
 void askForKeyboard(QWidget* window);
+// Raises the window; some window managers (xfwm4) hand a raised window the keyboard too, and for a
+// short while the window that had it, when it was another of the program's, asks for it back.
+void raiseKeepingKeyboard(QWidget* window);
+// The window that asking is going on for (shown, not yet active), or none.
+QWidget* windowAskedFor();
 // How many mouse presses of the user the program has had.
 int userPresses();
 
