@@ -30,8 +30,8 @@ class MainWindowControls(DesktopCase):
 
 class ToolWindowCase(DesktopCase):
     def open_tool(self, opener, title):
-        """The tool window the button opens, moved off the main window: where the programmer's
-        window opens today it covers the main window's own buttons, "prg" among them."""
+        """The tool window the button opens; the programmer's window goes to the screen's right
+        edge, clear of the Regression window, which opens beside the main window on the same side."""
         self.press(opener)
         tool = self.program.window(title)
         if title == PROGRAMMERS:
