@@ -125,8 +125,13 @@ void installEventFilter(QObject* object);
 void beginModal(QWidget* modal, QWidget* owner);
 void endModal(QWidget* modal);
 // Runs a dialog until it is done, modal to `owner` as above (to nothing else when it has none),
-// and returns its result.
+// and returns its result. Every modal thing of the program runs here, so that a termination
+// signal reaches each one: after the signal a dialog returns its default answer without being
+// shown (a message box its default button, anything else a rejection).
 int runBlocking(QDialog& dialog, QWidget* owner);
+// Gives every dialog that runBlocking runs, and an open pop-up menu, the default answer; their
+// loops return.
+void answerBlockingDialogs();
 // The top-level window that the last mouse press went to, until the program asks for the keyboard
 // for a window itself; none at first.
 QWidget* pressedWindow();
