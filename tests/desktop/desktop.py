@@ -183,6 +183,14 @@ def screen_size():
     raise RuntimeError("no screen size")
 
 
+def move_to_right_edge(wid, top, what):
+    """Moves the window, frame and all, to the screen's right edge at `top`, out of the way of
+    the windows a test clicks, and waits until the window manager has done it."""
+    width = screen_size()[0]
+    xdotool("windowmove", wid, width - outer_geometry(wid)[2] - 10, top)
+    wait_until(lambda: outer_geometry(wid)[0] > width // 2, 5, f"{what} moved aside")
+
+
 def net_wm_state(wid):
     """The window's _NET_WM_STATE atoms, as a set of names."""
     out = run("xprop", "-id", wid, "_NET_WM_STATE", check=False)

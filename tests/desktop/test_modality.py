@@ -8,8 +8,8 @@ import unittest
 import pyatspi
 
 from desktop import (ABOUT_TITLE, HELP_TITLE, MAIN_TITLE, PROFILE, DesktopCase, children, click, close_button,
-                     find, find_all, has_state, holds_for, key, net_wm_state, outer_geometry, screen_size,
-                     settings_profile, text_of, type_text, wait_until, xdotool)
+                     find, find_all, has_state, holds_for, key, move_to_right_edge, net_wm_state, outer_geometry, screen_size,
+                     settings_profile, text_of, type_text, wait_until)
 
 
 class MainWindow(DesktopCase):
@@ -109,10 +109,7 @@ class AboutDialog(HelpViewerCase):
         self.choose_from_menu(4)
         about = self.program.window(ABOUT_TITLE)
         self.program.wait_active(ABOUT_TITLE)
-        about_x = self.program.x_window(ABOUT_TITLE)
-        width = screen_size()[0]
-        xdotool("windowmove", about_x, width - outer_geometry(about_x)[2] - 10, 10)
-        wait_until(lambda: outer_geometry(about_x)[0] > width // 2, 5, "the about dialog moved aside")
+        move_to_right_edge(self.program.x_window(ABOUT_TITLE), 10, "the about dialog")
         return about
 
     def test_it_blocks_the_main_window_only(self):
