@@ -90,6 +90,10 @@ std::string windowText(Window window, int id);
 void setWindowText(Window window, int id, const std::string& text);
 void setTextLimit(Window window, int id, int limit);
 void setFocus(Window window, int id);
+// The same, except that while the keyboard is in another window of the program (a tool window, a
+// dialog, the help viewer) the control only becomes its window's focus control: it has the keys
+// once its window has them again, and the other window keeps them now.
+void setFocusWithin(Window window, int id);
 int focusedControl(Window window);  // 0 when no control of the window has the focus
 
 // One key press into an entry field: inserts the character at the cursor, replacing a selection,

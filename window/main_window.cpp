@@ -159,10 +159,10 @@ void tick(Window w) {
     mainState.firstTick = false;
     // a history list the user opened at once keeps the keys: the formula field's focus would hide
     // it; and keys the user took to a tool window (F6, a click into the Regression window's field)
-    // stay there
+    // stay there, as do those of a window opened before the tick (F1's help viewer)
     const bool toolWindowOpen = mainState.scientificWindow != kNoWindow ||
                                 mainState.programmersWindow != kNoWindow || mainState.regressionWindow != kNoWindow;
-    if (!toolWindowOpen) setFocus(w, mainState.historyShown != 0 ? HistoryList : FormulaField);
+    if (!toolWindowOpen) setFocusWithin(w, mainState.historyShown != 0 ? HistoryList : FormulaField);
   }
   if (variables.zInUse) takeClipboardText(ZField, variables.storedZText, kZFieldLimit, true);
   undoTick();

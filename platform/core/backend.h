@@ -22,6 +22,8 @@ void backendHideFrame(Window window);
 bool backendFrameShown(Window window);  // minimized or not
 void backendShowMinimized(Window window, bool minimized);
 bool backendIsActive(Window window);
+// The keyboard is in another window of the program than `window`, or is being handed to one.
+bool backendKeyboardElsewhere(Window window);
 void backendActivate(Window window);
 // Hands the keyboard to a control's widget; id 0: to none of the window's.
 void backendFocusWidget(Window window, int id);

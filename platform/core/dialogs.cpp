@@ -276,6 +276,15 @@ void setFocus(Window window, int id) {
   activate(window);
 }
 
+void setFocusWithin(Window window, int id) {
+  if (!findDialog(window) || id == 0) return;
+  if (!backendKeyboardElsewhere(window)) {
+    setFocus(window, id);
+    return;
+  }
+  focusControl(window, id);
+}
+
 bool controlExists(Window window, int id) {
   return id == 0 ? frameOf(window) != nullptr : frameOf(window) && backendHasControl(window, id);
 }

@@ -82,6 +82,7 @@ void backendShowMinimized(Window window, bool minimized) {
 
 bool backendIsActive(Window window) { return window != kNoWindow && state().active == window; }
 void backendActivate(Window window) { state().active = window; }
+bool backendKeyboardElsewhere(Window window) { return state().active != kNoWindow && state().active != window; }
 
 // The focus is the core's own record here.
 void backendFocusWidget(Window window, int id) {

@@ -92,6 +92,13 @@ bool backendIsActive(Window window) {
   return widget && widget->isActiveWindow() && (!pressedWindow() || pressedWindow() == widget);
 }
 
+bool backendKeyboardElsewhere(Window window) {
+  const QWidget* widget = widgetOf(window);
+  const QWidget* active = QApplication::activeWindow();
+  const QWidget* asked = windowAskedFor();
+  return (active && active != widget) || (asked && asked != widget);
+}
+
 // A minimized window keeps its focus control for later: activated, some window managers (mutter)
 // would restore it.
 void backendActivate(Window window) {
@@ -180,24 +187,63 @@ namespace {
 
 constexpr int kActivationMilliseconds = 50, kActivationSteps = 40;
 
+// The window the keyboard is being asked for, while the asking goes on.
+QPointer<QWidget>& askedFor() {
+  static QPointer<QWidget> window;
+  return window;
+}
+
 // Asks again, for a short while, until the window has the keyboard; a mouse press of the user
 // meanwhile, or the keyboard gone to another program, ends the asking.
 void keepAsking(const QPointer<QWidget>& window, int presses, int stepsLeft) {
+  const auto done = [&window] {
+    if (askedFor() == window) askedFor() = nullptr;
+  };
   if (!window || !window->isVisible() || window->isActiveWindow() || !QApplication::activeWindow() ||
       userPresses() != presses)
-    return;
+    return done();
   if (QWindow* handle = window->windowHandle()) handle->requestActivate();
   if (stepsLeft > 0)
     QTimer::singleShot(kActivationMilliseconds, window.data(),
                        [window, presses, stepsLeft] { keepAsking(window, presses, stepsLeft - 1); });
+  else
+    done();
+}
+
+// After a raise: while no press of the user came, a raised window that the window manager made
+// active gives the keyboard back to the window that had it.
+void keepAfterRaise(const QPointer<QWidget>& keeper, const QPointer<QWidget>& raised, int presses, int stepsLeft) {
+  if (!keeper || !raised || !keeper->isVisible() || userPresses() != presses) return;
+  if (raised->isActiveWindow())
+    if (QWindow* handle = keeper->windowHandle()) handle->requestActivate();
+  if (stepsLeft > 0)
+    QTimer::singleShot(kActivationMilliseconds, keeper.data(), [keeper, raised, presses, stepsLeft] {
+      keepAfterRaise(keeper, raised, presses, stepsLeft - 1);
+    });
 }
 
 }  // namespace
+
+void raiseKeepingKeyboard(QWidget* window) {
+  const QPointer<QWidget> keeper = QApplication::activeWindow();
+  window->raise();
+  if (!keeper || keeper == window || QGuiApplication::platformName() == QLatin1String("offscreen")) return;
+  const QPointer<QWidget> raised = window;
+  const int presses = userPresses();
+  QTimer::singleShot(kActivationMilliseconds, keeper.data(),
+                     [keeper, raised, presses] { keepAfterRaise(keeper, raised, presses, kActivationSteps); });
+}
+
+QWidget* windowAskedFor() {
+  QWidget* window = askedFor();
+  return window && window->isVisible() ? window : nullptr;
+}
 
 void askForKeyboard(QWidget* window) {
   if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
   const QPointer<QWidget> watched = window;
   const int presses = userPresses();
+  askedFor() = watched;
   QTimer::singleShot(kActivationMilliseconds, window,
                      [watched, presses] { keepAsking(watched, presses, kActivationSteps); });
 }

@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QWindow>
 #include <QPointer>
 #include <QScreen>
@@ -366,17 +368,67 @@ void endModal(QWidget* modal) {
             all.end());
 }
 
+namespace {
+
+// The dialogs whose loops run in runBlocking, the newest last.
+std::vector<QPointer<QDialog>>& runningBlockings() {
+  static std::vector<QPointer<QDialog>> running;
+  return running;
+}
+
+QAbstractButton* defaultButtonOf(QMessageBox& box) {
+  if (QAbstractButton* answer = box.defaultButton()) return answer;
+  return box.escapeButton();
+}
+
+int defaultAnswerOf(QDialog& dialog) {
+  if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+    if (QAbstractButton* answer = defaultButtonOf(*box)) return box->standardButton(answer);
+  }
+  return QDialog::Rejected;
+}
+
+void giveDefaultAnswer(QDialog& dialog) {
+  if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+    if (QAbstractButton* answer = defaultButtonOf(*box)) {
+      answer->click();
+      return;
+    }
+  }
+  dialog.reject();
+}
+
+}  // namespace
+
 int runBlocking(QDialog& dialog, QWidget* owner) {
-  if (!owner) return dialog.exec();  // nothing of the program's below it
-  QEventLoop loop;
-  QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
-  dialog.setModal(false);  // a message box makes itself modal to the whole program
-  beginModal(&dialog, owner);
-  dialog.show();
-  activateWhenMapped(&dialog);
-  if (dialog.isVisible()) loop.exec();
-  endModal(&dialog);
-  return dialog.result();
+  if (terminationRequested()) return defaultAnswerOf(dialog);
+  runningBlockings().push_back(&dialog);
+  int result = 0;
+  if (!owner) {
+    result = dialog.exec();  // nothing of the program's below it
+  } else {
+    QEventLoop loop;
+    QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+    dialog.setModal(false);  // a message box makes itself modal to the whole program
+    beginModal(&dialog, owner);
+    dialog.show();
+    activateWhenMapped(&dialog);
+    if (dialog.isVisible()) loop.exec();
+    endModal(&dialog);
+    result = dialog.result();
+  }
+  std::vector<QPointer<QDialog>>& running = runningBlockings();
+  running.erase(std::remove_if(running.begin(), running.end(),
+                               [&dialog](const QPointer<QDialog>& d) { return !d || d == &dialog; }),
+                running.end());
+  return result;
+}
+
+void answerBlockingDialogs() {
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  const std::vector<QPointer<QDialog>> running = runningBlockings();
+  for (auto d = running.rbegin(); d != running.rend(); ++d)
+    if (*d && (*d)->isVisible()) giveDefaultAnswer(**d);
 }
 
 QWidget* pressedWindow() { return lastPressedWindow; }
@@ -491,5 +543,5 @@ void bringToTop(Window window) {
   const Frame* frame = frameOf(window);
   if (!frame || !frame->widget || QGuiApplication::platformName() == QLatin1String("offscreen")) return;
   if (askedToStayOnTop(frame->widget) && keptAboveByManager(frame->widget)) return;
-  frame->widget->raise();
+  raiseKeepingKeyboard(frame->widget);
 }

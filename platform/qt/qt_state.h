@@ -125,8 +125,13 @@ void installEventFilter(QObject* object);
 void beginModal(QWidget* modal, QWidget* owner);
 void endModal(QWidget* modal);
 // Runs a dialog until it is done, modal to `owner` as above (to nothing else when it has none),
-// and returns its result.
+// and returns its result. Every modal thing of the program runs here, so that a termination
+// signal reaches each one: after the signal a dialog returns its default answer without being
+// shown (a message box its default button, anything else a rejection).
 int runBlocking(QDialog& dialog, QWidget* owner);
+// Gives every dialog that runBlocking runs, and an open pop-up menu, the default answer; their
+// loops return.
+void answerBlockingDialogs();
 // The top-level window that the last mouse press went to, until the program asks for the keyboard
 // for a window itself; none at first.
 QWidget* pressedWindow();
@@ -138,6 +143,11 @@ void forgetPressedWindow();
 void activateWhenMapped(QWidget* window);
 // The asking again of activateWhenMapped alone, for a window already asked for.
 void askForKeyboard(QWidget* window);
+// Raises the window; some window managers (xfwm4) hand a raised window the keyboard too, and for a
+// short while the window that had it, when it was another of the program's, asks for it back.
+void raiseKeepingKeyboard(QWidget* window);
+// The window that asking is going on for (shown, not yet active), or none.
+QWidget* windowAskedFor();
 // How many mouse presses of the user the program has had.
 int userPresses();
 

@@ -1,15 +1,13 @@
 // A plain kill (SIGTERM), a hang-up (SIGHUP), as a desktop sends them at logout, and Ctrl-C in
-// the terminal (SIGINT) close the program as the user's close does: every open message box gets
-// its default answer, every open modal dialog, the newest first, gets the close a user would give
-// it, so the main window saves what it saves when the user closes it. From then on a message box
-// is answered with its default without being shown, and a dialog that opens later (the main
-// window behind a box of the command line) is closed as soon as it runs. SIGQUIT keeps its
+// the terminal (SIGINT) close the program as the user's close does: every open message box, colour
+// chooser or menu gets its default answer (the one place that runs them gives it), every open
+// modal dialog, the newest first, gets the close a user would give it, so the main window saves
+// what it saves when the user closes it. From then on a message box or chooser is answered with
+// its default without being shown, and a dialog that opens later (the main window behind a box of
+// the command line) is closed as soon as it runs. SIGQUIT keeps its
 // meaning: it ends the program with a core dump. A signal handler may only write to a pipe; the
 // event loop reads it.
-#include <QAbstractButton>
 #include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -33,21 +31,8 @@ void onTerminationSignal(int) {
   [[maybe_unused]] const ssize_t written = ::write(signalPipe[0], &byte, 1);
 }
 
-void answerOpenBoxes() {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    auto* box = qobject_cast<QMessageBox*>(widget);
-    if (!box || !box->isVisible()) continue;
-    QAbstractButton* answer = box->defaultButton();
-    if (!answer) answer = box->escapeButton();
-    if (answer)
-      answer->click();
-    else
-      box->reject();
-  }
-}
-
 void closeEverything() {
-  answerOpenBoxes();
+  qtbackend::answerBlockingDialogs();
   std::vector<Window> open;
   for (const auto& [window, dialog] : qtbackend::dialogs())
     if (dialog.modal && dialog.life == qtbackend::Life::Open) open.push_back(window);

@@ -183,6 +183,14 @@ def screen_size():
     raise RuntimeError("no screen size")
 
 
+def move_to_right_edge(wid, top, what):
+    """Moves the window, frame and all, to the screen's right edge at `top`, out of the way of
+    the windows a test clicks, and waits until the window manager has done it."""
+    width = screen_size()[0]
+    xdotool("windowmove", wid, width - outer_geometry(wid)[2] - 10, top)
+    wait_until(lambda: outer_geometry(wid)[0] > width // 2, 5, f"{what} moved aside")
+
+
 def net_wm_state(wid):
     """The window's _NET_WM_STATE atoms, as a set of names."""
     out = run("xprop", "-id", wid, "_NET_WM_STATE", check=False)
@@ -448,6 +456,7 @@ class Program:
                 f.write(content)
         self.log_path = os.path.join(self.work, "program.log")
         self.log = open(self.log_path, "w")
+        self.started = time.monotonic()
         self.process = subprocess.Popen([PROGRAM, *args], cwd=self.home, env=environment,
                                         stdout=self.log, stderr=subprocess.STDOUT)
         self.pid = self.process.pid
@@ -513,6 +522,20 @@ class Program:
     def output(self):
         with open(self.log_path) as f:
             return f.read()
+
+
+PROFILE = os.path.join("config", "numora", "numora.ini")
+
+
+def settings_profile(x=150, y=100, precision=4):
+    """The profile the program reads at its start (for Program's files at PROFILE), with its main
+    window's place saved: x, y of the frame's lower left corner above the screen's bottom left."""
+    record = bytearray(57)
+    record[0:8] = struct.pack("<ii", x, y)
+    record[44] = precision
+    record[47] = 1  # the big window
+    escaped = "".join(f"\\x{b:02x}" for b in record)  # every byte by its number, as the profile's reader reads it
+    return f"[Ostrin_3]\nsettings=@ByteArray({escaped})\n"
 
 
 class DesktopCase(unittest.TestCase):

@@ -6,7 +6,7 @@ import unittest
 
 import pyatspi
 
-from desktop import (MAIN_TITLE, DesktopCase, EventRecorder, children, click, find, find_all, focused, has_state,
+from desktop import (DesktopCase, EventRecorder, children, click, find, find_all, focused, has_state,
                      key, text_of, type_text, wait_until)
 
 NEWS = "object:property-change:accessible-description"

@@ -4,8 +4,8 @@ Regression window's target, takes it); "reg", "fct" and "prg" on an open window 
 main window; a closed window gives it back."""
 import unittest
 
-from desktop import (MAIN_TITLE, DesktopCase, click, close_button, geometry, holds_for, key, screen_size, text_of,
-                     type_text, wait_until, xdotool)
+from desktop import (MAIN_TITLE, DesktopCase, click, close_button, holds_for, key, move_to_right_edge, text_of,
+                     type_text, wait_until)
 
 SCIENTIFIC = "scientific functions"
 PROGRAMMERS = "Programmers window"
@@ -30,15 +30,12 @@ class MainWindowControls(DesktopCase):
 
 class ToolWindowCase(DesktopCase):
     def open_tool(self, opener, title):
-        """The tool window the button opens, moved off the main window: where the programmer's
-        window opens today it covers the main window's own buttons, "prg" among them."""
+        """The tool window the button opens; the programmer's window goes to the screen's right
+        edge, clear of the Regression window, which opens beside the main window on the same side."""
         self.press(opener)
         tool = self.program.window(title)
         if title == PROGRAMMERS:
-            tool_x = self.program.x_window(title)
-            width = screen_size()[0]
-            xdotool("windowmove", tool_x, width - geometry(tool_x)[2] - 20, 40)
-            wait_until(lambda: geometry(tool_x)[0] > width // 2, 5, "the programmer's window moved aside")
+            move_to_right_edge(self.program.x_window(title), 40, "the programmer's window")
         return tool
 
 

@@ -7,7 +7,7 @@ import unittest
 
 import pyatspi
 
-from desktop import (DesktopCase, find, find_all, has_state, key, net_wm_state, run, text_of, type_text,
+from desktop import (DesktopCase, find, find_all, has_state, key, run, text_of, type_text,
                      wait_until, xdotool)
 
 HERE = os.path.dirname(os.path.abspath(__file__))

@@ -7,9 +7,9 @@ import unittest
 
 import pyatspi
 
-from desktop import (ABOUT_TITLE, HELP_TITLE, MAIN_TITLE, DesktopCase, children, click, close_button, find,
-                     find_all, has_state, holds_for, key, net_wm_state, outer_geometry, screen_size,
-                     text_of, type_text, wait_until, xdotool)
+from desktop import (ABOUT_TITLE, HELP_TITLE, MAIN_TITLE, PROFILE, DesktopCase, children, click, close_button,
+                     find, find_all, has_state, holds_for, key, move_to_right_edge, net_wm_state, outer_geometry, screen_size,
+                     settings_profile, text_of, type_text, wait_until)
 
 
 class MainWindow(DesktopCase):
@@ -81,11 +81,19 @@ class HelpViewer(HelpViewerCase):
         self.wait_gone(HELP_TITLE)
         self.assertTrue(self.program.running())
 
+
+class HelpViewerFromTheBottom(HelpViewerCase):
+    # the main window starts at the screen's bottom edge from its saved place: not every window
+    # manager lets a window be moved there (mutter keeps it a title bar's height away)
+    files = {PROFILE: settings_profile(150, 0)}
+
     def test_opened_from_a_main_window_at_the_bottom_it_lies_wholly_on_the_screen(self):
         width, height = screen_size()
-        x, y, w, h = outer_geometry(self.main_x)
-        xdotool("windowmove", self.main_x, x, height - h)
-        wait_until(lambda: outer_geometry(self.main_x)[1] + h >= height - 30, 5, "the main window at the bottom")
+
+        def lower_edge():
+            _, y, _, h = outer_geometry(self.main_x)
+            return y + h
+        wait_until(lambda: lower_edge() >= height - 30, 5, "the main window at the bottom")
         _, viewer_x = self.open_viewer()
         vx, vy, vw, vh = wait_until(lambda: outer_geometry(viewer_x), 5, "the viewer's place")
         self.assertGreaterEqual(vx, 0)
@@ -101,10 +109,7 @@ class AboutDialog(HelpViewerCase):
         self.choose_from_menu(4)
         about = self.program.window(ABOUT_TITLE)
         self.program.wait_active(ABOUT_TITLE)
-        about_x = self.program.x_window(ABOUT_TITLE)
-        width = screen_size()[0]
-        xdotool("windowmove", about_x, width - outer_geometry(about_x)[2] - 10, 10)
-        wait_until(lambda: outer_geometry(about_x)[0] > width // 2, 5, "the about dialog moved aside")
+        move_to_right_edge(self.program.x_window(ABOUT_TITLE), 10, "the about dialog")
         return about
 
     def test_it_blocks_the_main_window_only(self):

@@ -2,7 +2,7 @@
 never over it while a side of it has room."""
 import unittest
 
-from desktop import (DesktopCase, move_window, outer_geometry, overlap, screen_work_area, wait_until)
+from desktop import (DesktopCase, move_window, outer_geometry, overlap, screen_work_area)
 
 PROGRAMMERS = "Programmers window"
 SCIENTIFIC = "scientific functions"

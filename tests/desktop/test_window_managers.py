@@ -1,18 +1,16 @@
 """What the calculator asks of the window manager, under each manager the suite can run: a start
 minimized that stays minimized, no full screen or maximized window, float on top that does not
 nag, and message boxes without a title."""
-import os
 import signal
 import subprocess
 import unittest
 
 import pyatspi
 
-from desktop import (MAIN_TITLE, WM, DesktopCase, Program, RaiseRequests, active_window, children, click, click_at, extents, find, geometry, has_state,
-                     holds_for, key, net_wm_state, run, settles, wait_until, window_name, wm_state, x_windows, xdotool)
+from desktop import (MAIN_TITLE, PROFILE, WM, DesktopCase, Program, RaiseRequests, active_window, children, click,
+                     click_at, extents, find, geometry, has_state, holds_for, key, net_wm_state, run, settles, wait_until, window_name, wm_state, x_windows, xdotool)
 
 ENLARGED = {"_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_MAXIMIZED_VERT"}
-PROFILE = os.path.join("config", "numora", "numora.ini")
 
 
 def choose_menu_entry(main, from_the_end):

@@ -6,12 +6,13 @@
 
 #include "engine/engine_state.h"
 #include "resources/programmers_ids.h"
+#include "resources/regression_ids.h"
 #include "resources/scientific_ids.h"
 #include "scenario.h"
 #include "window/main_window_state.h"
 
 namespace {
-constexpr int kFctButton = 162, kPrgButton = 181;
+constexpr int kFctButton = 162, kPrgButton = 181, kRegButton = 129;
 
 std::string fileContent(const std::string& name) {
   std::ifstream in(name, std::ios::binary);
@@ -107,4 +108,22 @@ TEST_F(Scenario, ClosingTheScientificWindowStoresTheFormula) {
     const std::string history = fileContent("HISTORY.TXT");
     EXPECT_EQ(history.find("sqrt(2)\r\n") != std::string::npos, c.stored) << history;
   }
+}
+
+// The main window's first tick gives its formula field the keys, but not from another window of
+// the program that has them by then: the field waits in its window for them.
+TEST_F(Scenario, TheFirstTickLeavesTheKeysInAWindowThatHasThem) {
+  run({}, [](Window w) {
+    driverClick(w, kRegButton);
+    const Window reg = driverFindWindow(kRegressionDialog);
+    ASSERT_NE(reg, kNoWindow);
+    driverType(reg, RegressionTargetField, "1");
+    ASSERT_EQ(driverActiveWindow(), reg);
+    driverTick(w, kMainTimer);
+    EXPECT_EQ(driverActiveWindow(), reg) << "the keys stay in the Regression window";
+    EXPECT_EQ(focusedControl(w), FormulaField);
+    driverTypeKeys("0");
+    EXPECT_EQ(text(reg, RegressionTargetField), "10");
+    EXPECT_EQ(text(w, FormulaField), "");
+  });
 }
