@@ -40,9 +40,8 @@ namespace platformcore {
 void backendShowColours(Window window, int id) { qtbackend::showColours(window, id); }
 
 bool backendChooseColour(Window owner, int initial, int& chosen) {
-  Frame* frame = frameOf(owner);
   const QColor start = initial != kNoColour ? QColor(QRgb(initial)) : QColor(Qt::white);
-  QColorDialog chooser(start, frame ? frame->widget.data() : nullptr);
+  QColorDialog chooser(start, qtbackend::widgetOf(owner));
   // modal to the window whose colour it chooses (and its owner) only
   if (qtbackend::runBlocking(chooser, chooser.parentWidget()) != QDialog::Accepted) return false;
   const QColor colour = chooser.selectedColor();

@@ -21,15 +21,6 @@ namespace platformcore {
 
 using namespace qtbackend;
 
-namespace {
-
-QWidget* widgetOf(Window window) {
-  const Frame* frame = frameOf(window);
-  return frame ? frame->widget.data() : nullptr;
-}
-
-}  // namespace
-
 // A modal dialog belongs to the window below it: its owner, or else the dialog whose loop runs,
 // and blocks that one while its loop runs (beginModal). The first modal dialog has nothing below
 // it: that is the main window, whose loop is the program's main loop, and it is an ordinary
@@ -227,7 +218,7 @@ void keepAfterRaise(const QPointer<QWidget>& keeper, const QPointer<QWidget>& ra
 void raiseKeepingKeyboard(QWidget* window) {
   const QPointer<QWidget> keeper = QApplication::activeWindow();
   window->raise();
-  if (!keeper || keeper == window || QGuiApplication::platformName() == QLatin1String("offscreen")) return;
+  if (!keeper || keeper == window || !underWindowManager()) return;
   const QPointer<QWidget> raised = window;
   const int presses = userPresses();
   QTimer::singleShot(kActivationMilliseconds, keeper.data(),
@@ -240,7 +231,7 @@ QWidget* windowAskedFor() {
 }
 
 void askForKeyboard(QWidget* window) {
-  if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
+  if (!underWindowManager()) return;
   const QPointer<QWidget> watched = window;
   const int presses = userPresses();
   askedFor() = watched;

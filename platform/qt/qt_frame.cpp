@@ -541,7 +541,7 @@ SizeLimits driverSizeLimits(Window window) {
 // active, a manager that keeps programs from stealing the top marks it as demanding attention.
 void bringToTop(Window window) {
   const Frame* frame = frameOf(window);
-  if (!frame || !frame->widget || QGuiApplication::platformName() == QLatin1String("offscreen")) return;
+  if (!frame || !frame->widget || !underWindowManager()) return;
   if (askedToStayOnTop(frame->widget) && keptAboveByManager(frame->widget)) return;
   raiseKeepingKeyboard(frame->widget);
 }

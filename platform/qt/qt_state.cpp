@@ -2,6 +2,7 @@
 // boundary.
 #include "platform/qt/qt_state.h"
 
+#include <QGuiApplication>
 #include <QStringView>
 
 #include "engine/code_page.h"
@@ -21,6 +22,8 @@ QWidget* widgetOf(Window window, int id) {
   const Control* control = findControl(window, id);
   return control ? control->widget.data() : nullptr;
 }
+
+bool underWindowManager() { return QGuiApplication::platformName() != QLatin1String("offscreen"); }
 
 bool identify(const QWidget* widget, Window& window, int& id) {
   for (const QWidget* w = widget; w; w = w->parentWidget()) {

@@ -76,7 +76,9 @@ bool askedToStayOnTop(const QWidget* frame);
 
 Control* findControl(Window window, int id);
 // The widget of a control, or with id 0 the frame's; nullptr when there is none.
-QWidget* widgetOf(Window window, int id);
+QWidget* widgetOf(Window window, int id = 0);
+// False on the offscreen platform, where no window manager answers what a frame asks of it.
+bool underWindowManager();
 // The frame of the innermost modal dialog whose loop runs, or none: a modal dialog or message box
 // without an owner is modal to it.
 QWidget* runningModalFrame();
