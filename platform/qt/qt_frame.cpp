@@ -370,12 +370,6 @@ void endModal(QWidget* modal) {
 
 namespace {
 
-// The dialogs whose loops run in runBlocking, the newest last.
-std::vector<QPointer<QDialog>>& runningBlockings() {
-  static std::vector<QPointer<QDialog>> running;
-  return running;
-}
-
 QAbstractButton* defaultButtonOf(QMessageBox& box) {
   if (QAbstractButton* answer = box.defaultButton()) return answer;
   return box.escapeButton();
@@ -402,7 +396,8 @@ void giveDefaultAnswer(QDialog& dialog) {
 
 int runBlocking(QDialog& dialog, QWidget* owner) {
   if (terminationRequested()) return defaultAnswerOf(dialog);
-  runningBlockings().push_back(&dialog);
+  // on record also without an owner, so that a termination signal finds it
+  beginModal(&dialog, owner);
   int result = 0;
   if (!owner) {
     result = dialog.exec();  // nothing of the program's below it
@@ -410,23 +405,22 @@ int runBlocking(QDialog& dialog, QWidget* owner) {
     QEventLoop loop;
     QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
     dialog.setModal(false);  // a message box makes itself modal to the whole program
-    beginModal(&dialog, owner);
     dialog.show();
     activateWhenMapped(&dialog);
     if (dialog.isVisible()) loop.exec();
-    endModal(&dialog);
     result = dialog.result();
   }
-  std::vector<QPointer<QDialog>>& running = runningBlockings();
-  running.erase(std::remove_if(running.begin(), running.end(),
-                               [&dialog](const QPointer<QDialog>& d) { return !d || d == &dialog; }),
-                running.end());
+  endModal(&dialog);
   return result;
 }
 
+// The dialogs on record that are QDialogs are those runBlocking runs; the program's own modal
+// dialogs are closed as a user closes them.
 void answerBlockingDialogs() {
   if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-  const std::vector<QPointer<QDialog>> running = runningBlockings();
+  std::vector<QPointer<QDialog>> running;
+  for (const Blocking& b : blockings())
+    if (auto* dialog = qobject_cast<QDialog*>(b.modal.data())) running.push_back(dialog);
   for (auto d = running.rbegin(); d != running.rend(); ++d)
     if (*d && (*d)->isVisible()) giveDefaultAnswer(**d);
 }
