@@ -6,6 +6,8 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include "engine/engine_state.h"
 #include "files/user_file.h"
@@ -63,8 +65,29 @@ std::string programFolder() {
 
 void failedToDisplay() { messageBox(kNoWindow, "Failed to display help panel.", MessageBoxStyle::OkError); }
 
+// The book is made from the text read at start when it is first asked for: parsing and indexing
+// the file costs more than the rest of the main window's start.
+void openBookOnce() {
+  if (helpState.bookOpen) return;
+  HelpBook book;
+  book.title = chooseText("documentation Numora ", "Dokumentation Numora ") + std::string(kVersion);
+  const HelpDocument document = parseHelpDocument(helpState.text);
+  for (const HelpPanel& panel : document.panels) book.pages.push_back({panel.number, panel.title, {}, panel.body});
+  // the viewer lists each page's keywords: those of the cleaned index
+  for (const HelpIndexEntry& entry : helpIndex(document))
+    for (HelpPage& page : book.pages)
+      if (page.number == entry.panel) page.keywords.push_back(entry.text);
+  book.usingHelp = chooseText(kUsingHelpEnglish, kUsingHelpGerman);
+  if (engine.language == German)
+    book.captions = {"Inhalt", "Index", "Filter", "Zur\xC3\xBC" "ck", "Vor", "Benutzung der Hilfe"};
+  openHelpBook(book);
+  helpState.bookOpen = true;
+  helpState.text = std::string();
+}
+
 void request(HelpView view, int panel) {
   if (!helpState.helpAvailable) return;
+  openBookOnce();
   if (!showHelp(view, panel)) failedToDisplay();
 }
 
@@ -102,23 +125,12 @@ void createHelp() {
     messageBox(kNoWindow, "Failed to load help manager.", MessageBoxStyle::OkError);
     return;
   }
-  HelpBook book;
-  book.title = chooseText("documentation Numora ", "Dokumentation Numora ") + std::string(kVersion);
-  const HelpDocument document = parseHelpDocument(text);
-  for (const HelpPanel& panel : document.panels) book.pages.push_back({panel.number, panel.title, {}, panel.body});
-  // the viewer lists each page's keywords: those of the cleaned index
-  for (const HelpIndexEntry& entry : helpIndex(document))
-    for (HelpPage& page : book.pages)
-      if (page.number == entry.panel) page.keywords.push_back(entry.text);
-  book.usingHelp = chooseText(kUsingHelpEnglish, kUsingHelpGerman);
-  if (engine.language == German)
-    book.captions = {"Inhalt", "Index", "Filter", "Zur\xC3\xBC" "ck", "Vor", "Benutzung der Hilfe"};
-  openHelpBook(book);
+  helpState.text = std::move(text);
   helpState.helpAvailable = true;
 }
 
 void destroyHelp() {
-  if (helpState.helpAvailable) closeHelpBook();
+  if (helpState.bookOpen) closeHelpBook();
   helpState = HelpState{};
 }
 

@@ -12,7 +12,9 @@ inline constexpr const char* kEnglishHelpFile = "NUMRA_E.HLP";
 inline constexpr const char* kGermanHelpFile = "NUMRA_G.HLP";
 
 struct HelpState {
-  bool helpAvailable = false;  // a help book is open; without one every request does nothing
+  bool helpAvailable = false;  // the help file was read; without it every request does nothing
+  bool bookOpen = false;       // its book is open in the help viewer, from the first request on
+  std::string text;            // the file's text until then
 };
 extern HelpState helpState;
 
@@ -21,8 +23,8 @@ extern HelpState helpState;
 // ($XDG_DATA_DIRS, each with /numora).
 std::vector<std::string> helpFileCandidates(const std::string& fileName);
 
-// Opens the help of the current language; "Failed to load help manager." when its file is missing
-// or unreadable, after which every request does nothing.
+// Reads the help file of the current language, whose book the first request opens; "Failed to load
+// help manager." when the file is missing or unreadable, after which every request does nothing.
 void createHelp();
 void destroyHelp();
 

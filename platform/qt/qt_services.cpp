@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QIcon>
 #include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 #include <QMessageBox>
 #include <QMimeData>
@@ -77,9 +78,13 @@ int startWindowSystem(int& argc, char** argv, std::string& reason) {
   Q_INIT_RESOURCE(numora_icon);
   Q_INIT_RESOURCE(arrows);
   QIcon icon;
-  // Each read as PNG: a reader that has to guess the format loads every image plugin first.
-  for (const QFileInfo& file : QDir(QStringLiteral(":/numora/icons")).entryInfoList())
-    icon.addPixmap(QPixmap::fromImage(QImage(file.filePath(), "PNG")));
+  // Each read as PNG by Qt's own reader: a reader allowed to guess the format from the content
+  // loads every image plugin first (and the JPEG library with its own), even with the format named.
+  for (const QFileInfo& file : QDir(QStringLiteral(":/numora/icons")).entryInfoList()) {
+    QImageReader reader(file.filePath(), "png");
+    reader.setAutoDetectImageFormat(false);
+    icon.addPixmap(QPixmap::fromImage(reader.read()));
+  }
   QApplication::setWindowIcon(icon);
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kNumoraAppId));
   watchTermination();
