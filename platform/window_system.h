@@ -32,6 +32,9 @@ struct WindowRect {
   int x = 0, y = 0, cx = 0, cy = 0;
 };
 
+// The command (MsgCommand) a dialog receives for its Escape key.
+inline constexpr int kCancelCommand = 2;
+
 enum MessageKind {
   MsgInitDialog,     // the dialog and its controls exist; not yet shown
   MsgCommand,        // a push button (id), or a command of the system menu
