@@ -11,11 +11,6 @@
 inline constexpr const char* kEnglishHelpFile = "NUMRA_E.HLP";
 inline constexpr const char* kGermanHelpFile = "NUMRA_G.HLP";
 
-struct HelpState {
-  bool helpAvailable = false;  // a help book is open; without one every request does nothing
-};
-extern HelpState helpState;
-
 // Where a help file is looked for, in this order: beside the program, the installed data folder
 // beside it (../share/numora), the user's data folder ($XDG_DATA_HOME/numora) and the system's
 // ($XDG_DATA_DIRS, each with /numora).

@@ -9,9 +9,14 @@
 
 #include "qt_fixture.h"
 
+namespace {
+const HelpCaptions kCaptions = {"Contents", "Index", "Filter", "Back", "Forward", "Using help"};
+}  // namespace
+
 TEST_F(QtBackend, TheViewersListsShowWholeTitlesAndKeywords) {
   HelpBook book;
   book.title = "documentation";
+  book.captions = kCaptions;
   book.pages = {
       {1, "General help", {"help"}, "One."},
       {24, "Z, the clipboard variable; autoclip and clipvar, and what they do together with the history",
@@ -47,6 +52,7 @@ TEST_F(QtBackend, TheViewerReadsNothingAPageNames) {
 
   HelpBook book;
   book.title = "documentation";
+  book.captions = kCaptions;
   book.pages = {
       {1, "General help", {},
        "Before. ![a pipe](" + pipe + ") ![endless](/dev/zero) ![file url](file://" + pipe +
@@ -82,6 +88,7 @@ TEST_F(QtBackend, TheViewerReadsNothingAPageNames) {
 TEST_F(QtBackend, TheViewersButtonsFollowThePagesShown) {
   HelpBook book;
   book.title = "documentation";
+  book.captions = kCaptions;
   book.pages = {{1, "General help", {}, "One. [three](#3)"}, {3, "Percent", {}, "Three."}};
   book.usingHelp = "How to read.";
   openHelpBook(book);
