@@ -203,18 +203,6 @@ FileRead readRegularFile(const std::string& path, std::string& bytes) {
   return readOpened(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC), bytes, ignored);
 }
 
-std::string userDataFolder(const char* xdgDataHome, const char* home) {
-  // A relative XDG_DATA_HOME is to be ignored, as an unset one.
-  if (xdgDataHome && xdgDataHome[0] == '/') return std::string(xdgDataHome) + "/numora";
-  if (home && home[0] == '/') return std::string(home) + "/.local/share/numora";
-  return {};
-}
-
-std::string userStateFolder(const char* xdgStateHome, const char* home) {
-  if (xdgStateHome && xdgStateHome[0] == '/') return std::string(xdgStateHome) + "/numora";
-  return std::string(home && *home ? home : ".") + "/.local/state/numora";
-}
-
 bool replaceFile(const std::string& path, const std::string& bytes, SaveStep failAt) {
   FileFailure ignored;
   return replaceFile(path, bytes, ignored, failAt);

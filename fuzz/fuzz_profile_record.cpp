@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "frame/settings.h"
+#include "files/settings_record.h"
 #include "platform/headless/profile_file.h"
 
 namespace {
