@@ -58,6 +58,11 @@ std::string userStateFolder(const char* xdgStateHome, const char* home) {
 
 std::string currentStateFolder() { return userStateFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")); }
 
+std::string userProfileFile(const char* xdgConfigHome, const std::string& home) {
+  const std::string base = xdgConfigHome && *xdgConfigHome ? std::string(xdgConfigHome) : home + "/.config";
+  return base + "/numora/numora.ini";
+}
+
 std::string crashReportPath() { return currentStateFolder() + "/crash-report.txt"; }
 
 bool readHelpFile(const std::string& fileName, std::string& text) {

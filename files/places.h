@@ -1,6 +1,6 @@
-// Where the program's files are: the user's data and state folders, the history file's default,
-// the help files and where they are looked for, the crash report and a history that could not be
-// saved. Which file goes where is said here; what is read or written is said by its owner.
+// Where the program's files are: the user's data and state folders, the profile, the history
+// file's default, the help files and where they are looked for, the crash report and a history that
+// could not be saved. Which file goes where is said here; what is read or written, by its owner.
 #pragma once
 
 #include <string>
@@ -14,6 +14,9 @@ std::string userDataFolder(const char* xdgDataHome, const char* home);
 std::string userStateFolder(const char* xdgStateHome, const char* home);
 // The same, from this process's environment.
 std::string currentStateFolder();
+// The profile file of the desktop program: $XDG_CONFIG_HOME/numora/numora.ini when that is set,
+// else `home`/.config/numora/numora.ini.
+std::string userProfileFile(const char* xdgConfigHome, const std::string& home);
 
 // The history file when no argument names one: in the current folder.
 inline constexpr const char* kDefaultHistoryFile = "HISTORY.TXT";
