@@ -62,6 +62,10 @@ enum class SaveStep { None, Create, Write, Flush, Rename };
 [[nodiscard]] bool replaceFile(const std::string& path, const std::string& bytes, FileFailure& why,
                                SaveStep failAt = SaveStep::None);
 
+// Makes `folder` and its parents where they are missing, for the user alone (mode 0700); false
+// with `why` when one could not be made.
+[[nodiscard]] bool makeUserFolder(const std::string& folder, FileFailure& why);
+
 // Writes `bytes` into a new file of the user's alone (mode 0600) in `folder`, made with its parents
 // when missing: `stem`, the date and time, a number when that name is taken, then `extension`.
 // Never replaces a file. `written` is the new file's name; false with `why` when it failed, and

@@ -2,7 +2,6 @@
 #include "frame/crash_guard.h"
 
 #include <signal.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cfenv>
@@ -30,13 +29,8 @@ void onFault(int) { crashGuard(); }
 // A clipboard text dies with its owner unless a clipboard manager takes it over, so the report
 // is also written where the user can find it after the program has gone.
 void keepReport(const std::string& report) {
-  const std::string directory = currentStateFolder();
-  std::string partial;
-  for (std::size_t at = directory.find('/', 1); ; at = directory.find('/', at + 1)) {
-    partial = directory.substr(0, at);
-    mkdir(partial.c_str(), 0700);
-    if (at == std::string::npos) break;
-  }
+  FileFailure ignored;
+  [[maybe_unused]] const bool made = makeUserFolder(currentStateFolder(), ignored);
   [[maybe_unused]] const bool kept = replaceFile(crashReportPath(), report);
 }
 
