@@ -176,15 +176,15 @@ constexpr ControlTemplate kAboutControls[] = {
 
 constexpr DialogTemplate kDialogs[] = {
     {100, "Numora", 57, 15, 193, 99,
-     FrameTitleBar | FrameSystemMenu | FrameMinimizeButton | FrameSizingBorder | FrameTaskList | FrameVisible,
+     FrameTitleBar | FrameSystemMenu | FrameMinimizeButton | FrameSizingBorder | FrameTaskList | FrameVisible | FrameColourMenu,
      kMainControls, static_cast<int>(std::size(kMainControls))},
-    {200, "scientific functions", 17, 119, 145, 53, FrameTitleBar | FrameSystemMenu | FrameVisible,
+    {200, "scientific functions", 17, 119, 145, 53, FrameTitleBar | FrameSystemMenu | FrameVisible | FrameColourMenu,
      kScientificControls, static_cast<int>(std::size(kScientificControls))},
-    {300, "Programmers window", -102, 2, 98, 99, FrameTitleBar | FrameSystemMenu | FrameVisible,
+    {300, "Programmers window", -102, 2, 98, 99, FrameTitleBar | FrameSystemMenu | FrameVisible | FrameColourMenu,
      kProgrammersControls, static_cast<int>(std::size(kProgrammersControls))},
     {900, "About Numora", 16, 14, 276, 164, FrameTitleBar | FrameSystemMenu | FrameVisible, kAboutControls,
      static_cast<int>(std::size(kAboutControls))},
-    {400, "Regression", 200, 36, 88, 46, FrameTitleBar | FrameSystemMenu | FrameVisible, kRegressionControls,
+    {400, "Regression", 200, 36, 88, 46, FrameTitleBar | FrameSystemMenu | FrameVisible | FrameColourMenu, kRegressionControls,
      static_cast<int>(std::size(kRegressionControls))},
 };
 
