@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/engine_state.h"
+#include "resources/help_panels.h"
 #include "window/help.h"
 #include "window/language.h"
 #include "window/main_window_state.h"
@@ -43,9 +44,9 @@ int aboutProcedure(Window window, const Message& message) {
       return 1;
     case MsgCommand:
       switch (message.id) {
-        case AboutHowToUse: showHelpPanel(4); break;
+        case AboutHowToUse: showHelpPanel(PanelFormulaField); break;
         case AboutContents: showHelpContents(); break;
-        case AboutWhatIs: showHelpPanel(1); break;
+        case AboutWhatIs: showHelpPanel(PanelGeneralHelp); break;
         case AboutGerman: turnToGerman(window); break;
         case AboutOk: dismissDialog(window, 1); break;
         default: return 0;  // Escape's cancel: the dialog closes

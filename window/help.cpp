@@ -1,38 +1,15 @@
 // The help of the current language.
 #include "window/help.h"
 
-#include <unistd.h>
-
-#include <climits>
-#include <cstdlib>
-#include <filesystem>
-
 #include "engine/engine_state.h"
-#include "files/user_file.h"
-#include "resources/programmers_ids.h"
-#include "resources/scientific_ids.h"
+#include "files/places.h"
+#include "resources/help_panels.h"
 #include "window/main_window_state.h"
 
 namespace {
 
 // A help book is open; without one every request does nothing.
 bool helpAvailable = false;
-
-// F1: the controls of a window with a panel of their own, and the window's panel for the others.
-struct F1Entry {
-  int control, panel;
-};
-constexpr F1Entry kMainF1[] = {{121, 10}, {171, 10}, {136, 10}, {141, 22}, {142, 22}, {143, 24}};
-struct F1Window {
-  int dialog, panel;
-  const F1Entry* entries;
-  std::size_t count;
-};
-constexpr F1Window kF1Table[] = {
-    {kMainDialog, 4, kMainF1, std::size(kMainF1)},
-    {kProgrammersDialog, 35, nullptr, 0},
-    {kScientificDialog, 39, nullptr, 0},
-};
 
 constexpr MessagePair kUsingHelp = {
     "# Using help\n\n"
@@ -70,14 +47,6 @@ HelpCaptions captions() {
           .back = chooseText(w.back), .forward = chooseText(w.forward), .usingHelp = chooseText(w.usingHelp)};
 }
 
-std::string programFolder() {
-  char path[PATH_MAX];
-  const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (n <= 0) return {};
-  path[n] = '\0';
-  return std::filesystem::path(path).parent_path().string();
-}
-
 void failedToDisplay() { messageBox(kNoWindow, "Failed to display help panel.", MessageBoxStyle::OkError); }
 
 void request(HelpView view, int panel) {
@@ -87,35 +56,11 @@ void request(HelpView view, int panel) {
 
 }  // namespace
 
-std::vector<std::string> helpFileCandidates(const std::string& fileName) {
-  std::vector<std::string> folders;
-  if (const std::string program = programFolder(); !program.empty()) {
-    folders.push_back(program);
-    folders.push_back(program + "/../share/numora");
-  }
-  if (const std::string data = userDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")); !data.empty())
-    folders.push_back(data);
-  const char* dataDirs = std::getenv("XDG_DATA_DIRS");
-  const std::string dirs = dataDirs && *dataDirs ? dataDirs : "/usr/local/share:/usr/share";
-  for (std::size_t from = 0; from <= dirs.size();) {
-    std::size_t colon = dirs.find(':', from);
-    if (colon == std::string::npos) colon = dirs.size();
-    if (colon > from) folders.push_back(dirs.substr(from, colon - from) + "/numora");
-    from = colon + 1;
-  }
-  std::vector<std::string> candidates;
-  for (const std::string& folder : folders) candidates.push_back(folder + "/" + fileName);
-  return candidates;
-}
-
 void createHelp() {
   destroyHelp();
   const std::string fileName = chooseText(kEnglishHelpFile, kGermanHelpFile);
   std::string text;
-  bool read = false;
-  for (const std::string& candidate : helpFileCandidates(fileName))
-    if ((read = readRegularFile(candidate, text) == FileRead::Read)) break;
-  if (!read) {
+  if (!readHelpFile(fileName, text)) {
     messageBox(kNoWindow, "Failed to load help manager.", MessageBoxStyle::OkError);
     return;
   }

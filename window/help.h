@@ -5,16 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "files/help_document.h"
 #include "platform/window_system.h"
-#include "window/help_document.h"
-
-inline constexpr const char* kEnglishHelpFile = "NUMRA_E.HLP";
-inline constexpr const char* kGermanHelpFile = "NUMRA_G.HLP";
-
-// Where a help file is looked for, in this order: beside the program, the installed data folder
-// beside it (../share/numora), the user's data folder ($XDG_DATA_HOME/numora) and the system's
-// ($XDG_DATA_DIRS, each with /numora).
-std::vector<std::string> helpFileCandidates(const std::string& fileName);
 
 // Opens the help of the current language; "Failed to load help manager." when its file is missing
 // or unreadable, after which every request does nothing.

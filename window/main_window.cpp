@@ -5,6 +5,7 @@
 #include "engine/engine_state.h"
 #include "engine/operators.h"
 #include "engine/variables.h"
+#include "files/places.h"
 #include "present/evaluation_path.h"
 #include "present/output_formats.h"
 #include "window/colour_scheme.h"
@@ -109,7 +110,7 @@ void startMainWindow(Window w) {
   frame.x = mainState.startX < 0 ? 1 : mainState.startX;
   frame.y = mainState.startY < 0 ? 1 : mainState.startY;
   setWindowRect(w, 0, frame);
-  if (!mainState.historyFileNamed) mainState.historyFile = "HISTORY.TXT";
+  if (!mainState.historyFileNamed) mainState.historyFile = kDefaultHistoryFile;
   startSystemMenu(w);
   loadHistory();
   switchLanguage(static_cast<Language>(engine.language));  // the title, the menu, the tool tips, the help

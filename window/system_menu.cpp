@@ -2,6 +2,7 @@
 #include "window/system_menu.h"
 
 #include "engine/engine_state.h"
+#include "resources/help_panels.h"
 #include "window/about_dialog.h"
 #include "window/help.h"
 #include "window/language.h"
@@ -27,7 +28,7 @@ bool handleSystemMenuCommand(int id) {
   switch (id) {
     case MenuHelpIndex: showHelpIndex(); return true;
     case MenuHelpContents: showHelpContents(); return true;
-    case MenuGeneralHelp: showHelpPanel(1); return true;
+    case MenuGeneralHelp: showHelpPanel(PanelGeneralHelp); return true;
     case MenuUsingHelp: showUsingHelp(); return true;
     case MenuButtonHelp:
       messageBox(main, chooseText(kButtonHelpWords), MessageBoxStyle::Ok);

@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "window/help_document.h"
+#include "files/help_document.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "engine/engine_state.h"
-#include "frame/crash_guard.h"
+#include "files/places.h"
 #include "present/output_formats.h"
 #include "scenario.h"
 #include "window/main_window_state.h"
