@@ -11,6 +11,7 @@
 #include "resources/scientific_ids.h"
 #include "window/history.h"
 #include "window/main_window_state.h"
+#include "window/button_help.h"
 #include "window/tool_windows.h"
 
 namespace {
@@ -258,9 +259,7 @@ void undo() {
 }
 
 void returnFocus() {
-  if (mainState.regressionWindow != kNoWindow || mainState.scientificWindow != kNoWindow ||
-      mainState.programmersWindow != kNoWindow)
-    setFocus(mainWindow(), mainState.focusedField);
+  if (anyToolWindowOpen()) setFocus(mainWindow(), mainState.focusedField);
 }
 
 void resultToField(int fieldId) {

@@ -6,11 +6,10 @@
 #include "present/output_formats.h"
 #include "solver/regression.h"
 #include "solver/solver.h"
-#include "window/colour_scheme.h"
 #include "window/editing.h"
 #include "window/main_window_state.h"
-#include "window/shortcut_tips.h"
-#include "window/tool_windows.h"
+#include "window/tool_window.h"
+#include "window/button_help.h"
 
 namespace {
 
@@ -46,9 +45,7 @@ RegressionSeam seamOf(Window w) {
 int regressionWindowProcedure(Window window, const Message& message) {
   switch (message.kind) {
     case MsgInitDialog:
-      mainState.regressionWindow = window;
-      applyWindowColours(window);
-      showShortcutTips(window, kRegressionDialog);
+      startToolWindow(kRegressionTool, window);
       if (resultAsFormula()) setWindowText(window, RegressionTargetField, present.resultFormulaText);
       setFocus(window, RegressionTargetField);
       return 1;
@@ -67,12 +64,11 @@ int regressionWindowProcedure(Window window, const Message& message) {
       if (mainState.helpMode && message.code == NotifyClicked) explainControl(message.id);
       return 1;
     case MsgClose:
-      collectWindowColours(window);
-      mainState.regressionWindow = kNoWindow;
+      endToolWindow(kRegressionTool, window);
       dismissDialog(window, 1);
       return 1;
     case MsgDestroy:
-      if (mainState.regressionWindow == window) mainState.regressionWindow = kNoWindow;
+      forgetToolWindow(kRegressionTool, window);
       return 1;
     default:
       return 0;
