@@ -63,14 +63,7 @@ int regressionWindowProcedure(Window window, const Message& message) {
     case MsgControl:
       if (mainState.helpMode && message.code == NotifyClicked) explainControl(message.id);
       return 1;
-    case MsgClose:
-      endToolWindow(kRegressionTool, window);
-      dismissDialog(window, 1);
-      return 1;
-    case MsgDestroy:
-      forgetToolWindow(kRegressionTool, window);
-      return 1;
     default:
-      return 0;
+      return toolWindowEnds(kRegressionTool, window, message);
   }
 }

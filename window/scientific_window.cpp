@@ -36,14 +36,10 @@ int scientificWindowProcedure(Window window, const Message& message) {
       showHelpForControl(kScientificDialog, message.id);
       return 1;
     case MsgClose:
-      endToolWindow(kScientificTool, window);
+      // its close keeps the formula in the history
       if (!mainState.formulaFieldText.empty()) addHistoryEntry(mainState.formulaFieldText);
-      dismissDialog(window, 1);
-      return 1;
-    case MsgDestroy:
-      forgetToolWindow(kScientificTool, window);
-      return 1;
+      return toolWindowEnds(kScientificTool, window, message);
     default:
-      return 0;
+      return toolWindowEnds(kScientificTool, window, message);
   }
 }

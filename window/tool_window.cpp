@@ -33,3 +33,14 @@ bool forgetToolWindow(const ToolWindow& tool, Window window) {
   mainState.*tool.handle = kNoWindow;
   return true;
 }
+
+int toolWindowEnds(const ToolWindow& tool, Window window, const Message& message) {
+  if (message.kind == MsgClose) {
+    endToolWindow(tool, window);
+    dismissDialog(window, 1);
+    return 1;
+  }
+  if (message.kind != MsgDestroy) return 0;
+  forgetToolWindow(tool, window);
+  return 1;
+}

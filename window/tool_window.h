@@ -16,3 +16,6 @@ void startToolWindow(const ToolWindow& tool, Window window);
 void endToolWindow(const ToolWindow& tool, Window window);
 // When it is destroyed (the program ends): its handle forgotten; false when it was not the open one.
 bool forgetToolWindow(const ToolWindow& tool, Window window);
+// The end of a tool window that needs nothing more: MsgClose ends it (endToolWindow) and dismisses
+// it, MsgDestroy forgets it; 1 for those, 0 for any other message (the backend's default).
+int toolWindowEnds(const ToolWindow& tool, Window window, const Message& message);
