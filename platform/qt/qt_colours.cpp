@@ -18,6 +18,12 @@ namespace qtbackend {
 
 namespace {
 
+// Relative luminance, 0 black to 1 white, as the web's accessibility guidelines define it.
+double luminance(const QColor& colour) {
+  const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
 // A template that colours only one side of a control leaves the other to the system's palette,
 // which may be dark: dark blue captions on a dark button. The template's colour then moves toward
 // white (or black) until the pair reads, and a background without a text colour gets black or
@@ -120,11 +126,6 @@ QString frameSheet(const char* type, const QPalette& palette, const QColor& bord
 
 }  // namespace
 
-double luminance(const QColor& colour) {
-  const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-}
-
 double contrast(const QColor& a, const QColor& b) {
   const double la = luminance(a), lb = luminance(b);
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
@@ -152,6 +153,10 @@ void paletteColours(QWidget* widget, ControlKind kind, int foreground, int backg
   }
 }
 
+namespace {
+
+// The template's way of colouring a widget of a kind, its palette and, where a style draws its own
+// face or frame, a style sheet; `border`, when given, is the colour of the control's frame.
 void paintColours(QWidget* widget, ControlKind kind, int foreground, int background, int border) {
   widget->setStyleSheet(QString());
   paletteColours(widget, kind, foreground, background);
@@ -176,6 +181,7 @@ void paintColours(QWidget* widget, ControlKind kind, int foreground, int backgro
   widget->setPalette(palette);
 }
 
+// A control (id 0: the frame) takes the colours it shows now into its palette and sheet.
 void showColours(Window window, int id) {
   Frame* frame = frameOf(window);
   if (!frame || !frame->widget) return;
@@ -198,6 +204,8 @@ void showColours(Window window, int id) {
   paintColours(widget, control->kind, shownColour(window, id, ColourKind::Foreground),
                shownColour(window, id, ColourKind::Background), shownColour(window, id, ColourKind::Border));
 }
+
+}  // namespace
 
 }  // namespace qtbackend
 

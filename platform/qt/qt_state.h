@@ -160,17 +160,10 @@ void nameAllControls();
 // the window's entries are added to.
 // `id`: the control it was opened on (0: the window's background).
 void popupWindowMenu(Window window, int id, const QPoint& where, QMenu* extended);
-// The palette of a control (id 0: the frame) from the colours it shows, as the template's are set:
-// a colour given for one side only is kept readable against the other.
-void showColours(Window window, int id);
-// The template's way of colouring a widget of a kind (kNoColour: that side as the palette has it);
-// `border`, when given, is the colour of the control's frame.
-void paintColours(QWidget* widget, ControlKind kind, int foreground, int background, int border);
-// The palette alone, as a widget is made from its template.
+// A widget's palette from the template's two colours of a control of that kind (kNoColour: that
+// side as the palette has it), a colour given for one side only kept readable against the other.
 void paletteColours(QWidget* widget, ControlKind kind, int foreground, int background);
-// Relative luminance (0 black to 1 white) and the contrast of two colours (1 to 21), as the web's
-// accessibility guidelines define them.
-double luminance(const QColor& colour);
+// The contrast of two colours (1 to 21), as the web's accessibility guidelines define it.
 double contrast(const QColor& a, const QColor& b);
 void deliverKey(QWidget* widget, int qtKey, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // One typed character (code page 850), as its key press.
