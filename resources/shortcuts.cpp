@@ -17,9 +17,9 @@ namespace {
 
 constexpr ShortcutTemplate kMainShortcuts[] = {
     // typed by their keys
-    {Digit0Button, "0"}, {Digit0Button + 1, "1"}, {Digit0Button + 2, "2"}, {Digit0Button + 3, "3"},
-    {Digit0Button + 4, "4"}, {Digit0Button + 5, "5"}, {Digit0Button + 6, "6"}, {Digit0Button + 7, "7"},
-    {Digit0Button + 8, "8"}, {Digit9Button, "9"}, {PlusButton, "+"}, {MinusButton, "-"}, {DivideButton, "/"},
+    {Digit0Button, "0"}, {Digit1Button, "1"}, {Digit2Button, "2"}, {Digit3Button, "3"},
+    {Digit4Button, "4"}, {Digit5Button, "5"}, {Digit6Button, "6"}, {Digit7Button, "7"},
+    {Digit8Button, "8"}, {Digit9Button, "9"}, {PlusButton, "+"}, {MinusButton, "-"}, {DivideButton, "/"},
     {TimesButton, "*"}, {OpenBracketButton, "("}, {CloseBracketButton, ")"}, {MinuteButton, "'"},
     {PowerButton, "^"}, {ExponentButton, "e"}, {DecimalButton, "."}, {PercentButton, "%"}, {XButton, "X"},
     {YButton, "Y"}, {ZButton, "Z"}, {WButton, "W"}, {VButton, "V"},

@@ -14,7 +14,6 @@ ColourState colourState;
 namespace {
 
 constexpr int kMainGroup = 1, kLastGroup = 4;
-constexpr int kStatusLineNumber = 174;
 // A background of a control that is this light or lighter gets no border of its colour: the
 // border would vanish against it.
 constexpr int kBorderBrightnessLimit = 660;
@@ -114,7 +113,7 @@ bool readColour(Window window, int number, bool foreground, References& referenc
     reference = rgb;
     return true;
   }
-  if (number == kStatusLineNumber) return true;
+  if (number == StatusLine) return true;
   return reference == kNoColour || reference != rgb || templateColourDiffers(target, id, foreground, rgb);
 }
 

@@ -3,29 +3,12 @@
 
 #include "engine/engine_state.h"
 #include "files/places.h"
-#include "resources/programmers_ids.h"
-#include "resources/scientific_ids.h"
+#include "resources/help_panels.h"
 #include "window/main_window_state.h"
 
 HelpState helpState;
 
 namespace {
-
-// F1: the controls of a window with a panel of their own, and the window's panel for the others.
-struct F1Entry {
-  int control, panel;
-};
-constexpr F1Entry kMainF1[] = {{121, 10}, {171, 10}, {136, 10}, {141, 22}, {142, 22}, {143, 24}};
-struct F1Window {
-  int dialog, panel;
-  const F1Entry* entries;
-  std::size_t count;
-};
-constexpr F1Window kF1Table[] = {
-    {kMainDialog, 4, kMainF1, std::size(kMainF1)},
-    {kProgrammersDialog, 35, nullptr, 0},
-    {kScientificDialog, 39, nullptr, 0},
-};
 
 const char* const kUsingHelpEnglish =
     "# Using help\n\n"

@@ -58,7 +58,7 @@ int regressionWindowProcedure(Window window, const Message& message) {
       } else {
         solver.formulaFieldText = mainState.formulaFieldText;
         runRegressionCommand(message.id, seamOf(window));
-        // the solution is in the main window, and so is the typing; field 402 takes the keys when
+        // the solution is in the main window, and so is the typing; the target field takes the keys when
         // the user clicks into it
         returnFocus();
       }

@@ -32,7 +32,7 @@ TEST_F(Scenario, ButtonHelpExplainsInsteadOfActing) {
     driverClick(w, kAllClear);
     EXPECT_EQ(lastHelp().view, HelpView::Page);
     EXPECT_EQ(lastHelp().page, 21);
-    EXPECT_EQ(lastHelp().bookTitle, "documentation Numora 4.10");
+    EXPECT_EQ(lastHelp().bookTitle, "documentation " + kNumoraTitle);
     EXPECT_EQ(text(w, FormulaField), "2+3") << "AC did not clear";
     EXPECT_EQ(text(w, StatusLine), "");
 
@@ -180,7 +180,7 @@ TEST_F(Scenario, GermanHelpComesFromItsOwnFile) {
     driverClick(w, kHelpButton);
     EXPECT_EQ(text(w, StatusLine), "dr\x81" "cken Sie fraglichen Mausknopf");
     driverClick(w, kAllClear);
-    EXPECT_EQ(lastHelp().bookTitle, "Dokumentation Numora 4.10");
+    EXPECT_EQ(lastHelp().bookTitle, "Dokumentation " + kNumoraTitle);
     EXPECT_EQ(lastHelp().page, 21);
   });
   EXPECT_TRUE(driverMessageBoxes().empty());
