@@ -7,13 +7,11 @@
 
 #include "engine/engine_state.h"
 #include "present/output_formats.h"
-#include "resources/programmers_ids.h"
-#include "resources/scientific_ids.h"
+#include "resources/help_panels.h"
 #include "scenario.h"
 #include "window/main_window_state.h"
 
 namespace {
-constexpr int kHelpButton = 190, kAllClear = 166, kEquationToClipboard = 172, kFctButton = 162, kPrgButton = 181;
 
 const ShownHelp& lastHelp() {
   static const ShownHelp none{"", HelpView::Contents, -1};
@@ -21,7 +19,7 @@ const ShownHelp& lastHelp() {
 }
 
 void startHelp(Window w) {
-  driverClick(w, kHelpButton);
+  driverClick(w, HelpButton);
   EXPECT_EQ(windowText(w, StatusLine), "press button you want to get explained");
 }
 }  // namespace
@@ -29,28 +27,28 @@ void startHelp(Window w) {
 TEST_F(Scenario, ButtonHelpExplainsInsteadOfActing) {
   run({"input:2+3"}, [](Window w) {
     startHelp(w);
-    driverClick(w, kAllClear);
+    driverClick(w, AllClearButton);
     EXPECT_EQ(lastHelp().view, HelpView::Page);
-    EXPECT_EQ(lastHelp().page, 21);
+    EXPECT_EQ(lastHelp().page, PanelPowerAndClear);
     EXPECT_EQ(lastHelp().bookTitle, "documentation Numora 4.10");
     EXPECT_EQ(text(w, FormulaField), "2+3") << "AC did not clear";
     EXPECT_EQ(text(w, StatusLine), "");
 
     startHelp(w);
-    driverClick(w, kHelpButton);
+    driverClick(w, HelpButton);
     EXPECT_EQ(lastHelp().view, HelpView::Contents) << "help has no panel of its own";
 
     startHelp(w);
     driverClick(w, AutoclipBox);
-    EXPECT_EQ(lastHelp().page, 24);
+    EXPECT_EQ(lastHelp().page, PanelClipboardVariable);
     EXPECT_FALSE(isChecked(w, AutoclipBox));
     EXPECT_FALSE(mainState.autoclip);
 
     startHelp(w);
     driverClick(w, StatusLine);  // ignored: help mode stays on
     EXPECT_TRUE(mainState.helpMode);
-    driverClick(w, kEquationToClipboard);
-    EXPECT_EQ(lastHelp().page, 27);
+    driverClick(w, EquationToClipboardButton);
+    EXPECT_EQ(lastHelp().page, PanelClipboardButtons);
   });
 }
 
@@ -64,7 +62,7 @@ TEST_F(Scenario, HelpModeHoldsTheRecalculationAndClearsTheStatusLine) {
     EXPECT_EQ(present.precision, 4);
     EXPECT_TRUE(mainState.helpMode);
     driverClick(w, XField);
-    EXPECT_EQ(lastHelp().page, 22);
+    EXPECT_EQ(lastHelp().page, PanelVariables);
     EXPECT_EQ(text(w, StatusLine), "") << "even though the formula has an error";
     driverType(w, XField, "1");
     EXPECT_EQ(text(w, StatusLine), "division by zero") << "the next change shows it again";
@@ -73,11 +71,14 @@ TEST_F(Scenario, HelpModeHoldsTheRecalculationAndClearsTheStatusLine) {
 
 TEST_F(Scenario, ButtonHelpInTheToolWindowsLeavesTheFormula) {
   run({"input:2"}, [](Window w) {
-    driverClick(w, kFctButton);
+    driverClick(w, FunctionsButton);
     const Window fct = driverFindWindow(kScientificDialog);
     ASSERT_NE(fct, kNoWindow);
-    struct Case { int id, panel; };
-    for (const Case& c : {Case{SciSin, 40}, Case{SciLn, 41}, Case{SciSqrt, 42}}) {
+    struct Case {
+      int id, panel;
+    };
+    for (const Case& c :
+         {Case{SciSin, PanelTrigonometric}, Case{SciLn, PanelLogarithms}, Case{SciSqrt, PanelOtherFunctions}}) {
       startHelp(w);
       driverClick(fct, c.id);
       EXPECT_EQ(lastHelp().page, c.panel);
@@ -91,7 +92,7 @@ TEST_F(Scenario, ButtonHelpForThePrecisionFieldShowsItsPanel) {
     startHelp(w);
     driverClick(w, PrecisionSpin);
     EXPECT_EQ(lastHelp().view, HelpView::Page);
-    EXPECT_EQ(lastHelp().page, 12);
+    EXPECT_EQ(lastHelp().page, PanelPrecision);
     EXPECT_FALSE(mainState.helpMode);
     EXPECT_EQ(present.precision, 4);
   });
@@ -101,23 +102,26 @@ TEST_F(Scenario, ButtonHelpForThePrecisionFieldShowsItsPanel) {
 // controls then show the setting in force again, which the click did not change.
 TEST_F(Scenario, ButtonHelpLeavesTheToolWindowsShowingTheSettings) {
   run({"input:1"}, [](Window w) {
-    driverClick(w, kFctButton);
+    driverClick(w, FunctionsButton);
     const Window fct = driverFindWindow(kScientificDialog);
     ASSERT_NE(fct, kNoWindow);
     ASSERT_EQ(engine.angleMode, Degrees);
     startHelp(w);
     driverClick(fct, SciDegree);
-    EXPECT_EQ(lastHelp().page, 40);
+    EXPECT_EQ(lastHelp().page, PanelTrigonometric);
     EXPECT_TRUE(isChecked(fct, SciDegree));
     EXPECT_EQ(engine.angleMode, Degrees);
 
-    driverClick(w, kPrgButton);
+    driverClick(w, ProgrammersButton);
     const Window prg = driverFindWindow(kProgrammersDialog);
     ASSERT_NE(prg, kNoWindow);
     driverClick(prg, PrgWidth1);
     ASSERT_EQ(engine.intFormat.width, 1);
-    struct Case { int clicked, panel; };
-    for (const Case& c : {Case{PrgWidth2, 38}, Case{PrgWidth4, 38}, Case{PrgUnsigned, 38}}) {
+    struct Case {
+      int clicked, panel;
+    };
+    for (const Case& c : {Case{PrgWidth2, PanelIntegerWidth}, Case{PrgWidth4, PanelIntegerWidth},
+                          Case{PrgUnsigned, PanelIntegerWidth}}) {
       SCOPED_TRACE(c.clicked);
       startHelp(w);
       driverClick(prg, c.clicked);
@@ -163,25 +167,25 @@ TEST_F(Scenario, F1ShowsThePanelOfTheControlOrOfItsWindow) {
   run({}, [](Window w) {
     driverClick(w, XField);
     driverPressF1(w);
-    EXPECT_EQ(lastHelp().page, 22);
+    EXPECT_EQ(lastHelp().page, PanelVariables);
     driverClick(w, FormulaField);
     driverPressF1(w);
-    EXPECT_EQ(lastHelp().page, 4) << "the main window's own panel";
-    driverClick(w, kPrgButton);
+    EXPECT_EQ(lastHelp().page, PanelFormulaField) << "the main window's own panel";
+    driverClick(w, ProgrammersButton);
     const Window prg = driverFindWindow(kProgrammersDialog);
     ASSERT_NE(prg, kNoWindow);
     driverPressF1(prg);
-    EXPECT_EQ(lastHelp().page, 35);
+    EXPECT_EQ(lastHelp().page, PanelProgrammers);
   });
 }
 
 TEST_F(Scenario, GermanHelpComesFromItsOwnFile) {
   run({"deutsch"}, [](Window w) {
-    driverClick(w, kHelpButton);
+    driverClick(w, HelpButton);
     EXPECT_EQ(text(w, StatusLine), "dr\x81" "cken Sie fraglichen Mausknopf");
-    driverClick(w, kAllClear);
+    driverClick(w, AllClearButton);
     EXPECT_EQ(lastHelp().bookTitle, "Dokumentation Numora 4.10");
-    EXPECT_EQ(lastHelp().page, 21);
+    EXPECT_EQ(lastHelp().page, PanelPowerAndClear);
   });
   EXPECT_TRUE(driverMessageBoxes().empty());
   std::filesystem::remove(folder + "/numora/NUMRA_G.HLP");
@@ -196,8 +200,8 @@ TEST_F(Scenario, WithoutHelpFilesTheCalculatorGoesOn) {
     ASSERT_EQ(driverMessageBoxes().size(), 1u);
     EXPECT_EQ(driverMessageBoxes()[0].text, "Failed to load help manager.");
     EXPECT_EQ(driverMessageBoxes()[0].style, MessageBoxStyle::OkError);
-    driverClick(w, kHelpButton);
-    driverClick(w, kAllClear);
+    driverClick(w, HelpButton);
+    driverClick(w, AllClearButton);
     driverClick(w, XField);
     driverPressF1(w);
     EXPECT_TRUE(driverHelpShown().empty());
@@ -215,8 +219,8 @@ TEST_F(Scenario, PanelTheFileLacksSaysSo) {
     file << "# 1 General help\nKeywords: all\n\nOnly this one.\n";
   }
   run({}, [](Window w) {
-    driverClick(w, kHelpButton);
-    driverClick(w, kAllClear);
+    driverClick(w, HelpButton);
+    driverClick(w, AllClearButton);
     ASSERT_EQ(driverMessageBoxes().size(), 1u);
     EXPECT_EQ(driverMessageBoxes()[0].text, "Failed to display help panel.");
     EXPECT_FALSE(mainState.helpMode);

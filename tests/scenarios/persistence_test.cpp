@@ -35,7 +35,7 @@ TEST_F(Scenario, NamedFormulaSurvivesARestart) {
     driverType(w, XField, "2");
     driverType(w, FormulaField, "[circle] Pi*X^2");
     EXPECT_EQ(text(w, ResultField), "12.5664");
-    driverClick(w, 166);  // AC
+    driverClick(w, AllClearButton);  // AC
   });
   EXPECT_EQ(fileContent("HISTORY.TXT"), std::string(kHeader) + "[circle] Pi*X^2; X=2\r\n");
   run({}, [](Window w) {
@@ -50,10 +50,10 @@ TEST_F(Scenario, HistoryKeepsEveryNamedFormulaAndTheLastTwenty) {
   run({}, [](Window w) {
     for (int i = 1; i <= 25; ++i) {
       driverType(w, FormulaField, std::to_string(i));
-      driverClick(w, 166);
+      driverClick(w, AllClearButton);
       if (i % 10 == 0) {
         driverType(w, FormulaField, "[n" + std::to_string(i) + "] " + std::to_string(i));
-        driverClick(w, 166);
+        driverClick(w, AllClearButton);
       }
     }
   });
@@ -77,13 +77,13 @@ TEST_F(Scenario, HistoryListShowsTheEntriesOfOneKind) {
   run({}, [](Window w) {
     driverClick(w, CommentsButton);
     ASSERT_TRUE(isVisible(w, HistoryList));
-    EXPECT_FALSE(isVisible(w, 113));  // the keypad is covered
-    EXPECT_TRUE(isVisible(w, 104));   // but not its left column
+    EXPECT_FALSE(isVisible(w, PlusButton));   // the keypad is covered
+    EXPECT_TRUE(isVisible(w, Digit1Button));  // but not its left column
     ASSERT_EQ(listItemCount(w, HistoryList), 2);
     EXPECT_EQ(listItemText(w, HistoryList, 1), "[four] 2*2");
     driverClick(w, HistoryFormulasButton);  // a second press hides the list
     EXPECT_FALSE(isVisible(w, HistoryList));
-    EXPECT_TRUE(isVisible(w, 113));
+    EXPECT_TRUE(isVisible(w, PlusButton));
     driverClick(w, HistoryFormulasButton);
     ASSERT_EQ(listItemCount(w, HistoryList), 2);
     driverChooseListEntry(w, HistoryList, 1);
@@ -125,7 +125,7 @@ TEST_F(Scenario, APlantedTemporaryLinkIsNotWrittenThrough) {
   std::filesystem::create_symlink("victim", "HISTORY.TXT.new");
   run({}, [](Window w) {
     driverType(w, FormulaField, "2+2");
-    driverClick(w, 166);
+    driverClick(w, AllClearButton);
   });
   EXPECT_EQ(fileContent("victim"), "the victim's own file\n");
   EXPECT_EQ(fileContent("HISTORY.TXT"), std::string(kHeader) + "[keep] 1\r\n2+2\r\n");
@@ -156,7 +156,7 @@ TEST_F(Scenario, AHistoryFileThatCannotBeReadIsKept) {
     EXPECT_EQ(run(c.arguments,
                   [](Window w) {
                     driverType(w, FormulaField, "2+2");
-                    driverClick(w, 166);
+                    driverClick(w, AllClearButton);
                     driverClick(w, HistoryFormulasButton);
                     EXPECT_EQ(listItemCount(w, HistoryList), 1);
                   }),
@@ -176,7 +176,7 @@ TEST_F(Scenario, TheUsersOwnLinkIsSavedThrough) {
   std::filesystem::create_symlink("kept/history.txt", "HISTORY.TXT");
   run({}, [](Window w) {
     driverType(w, FormulaField, "2+2");
-    driverClick(w, 166);
+    driverClick(w, AllClearButton);
   });
   EXPECT_TRUE(std::filesystem::is_symlink("HISTORY.TXT"));
   EXPECT_EQ(fileContent("kept/history.txt"), std::string(kHeader) + "[mine] 6*7\r\n2+2\r\n");
@@ -196,7 +196,7 @@ TEST_F(Scenario, AnotherUsersHistoryLinkIsNotRead) {
   run({}, [](Window w) {
     driverType(w, FormulaField, "[secret]");
     EXPECT_EQ(text(w, FormulaField), "[secret]");
-    driverClick(w, 166);
+    driverClick(w, AllClearButton);
   });
   EXPECT_EQ(fileContent("private"), "header\r\n[secret] 1234\r\n");
   EXPECT_TRUE(std::filesystem::is_symlink("HISTORY.TXT"));
@@ -209,7 +209,7 @@ TEST_F(Scenario, ALongNamedFormulaSurvivesARestartWhole) {
   while (formula.size() < 2000) formula += "+1";
   run({}, [&formula](Window w) {
     driverType(w, FormulaField, formula);
-    driverClick(w, 166);
+    driverClick(w, AllClearButton);
   });
   run({}, [&formula](Window w) {
     driverType(w, FormulaField, "[long]");
@@ -260,9 +260,8 @@ TEST_F(Scenario, SettingsSurviveARestart) {
 TEST_F(Scenario, AnEndWithTheProgrammersWindowOpenKeepsTheUsersPrecision) {
   driverSetProfileFile(folder + "/profile");
   run({}, [](Window w) {
-    constexpr int kPrgButton = 181;
     driverSetSpin(w, PrecisionSpin, 3);
-    driverClick(w, kPrgButton);
+    driverClick(w, ProgrammersButton);
     ASSERT_EQ(spinValue(w, PrecisionSpin), 0);
   });
   run({}, [](Window w) {

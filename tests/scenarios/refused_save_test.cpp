@@ -17,8 +17,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kAc = 166, kSeven = 110;
 const char* const kHeader = "Ostrin last 20 formulas (History list). Do not change while Ostrin is running.\r\n";
 
 std::string fileContent(const std::string& name) {
@@ -36,7 +34,7 @@ std::vector<std::string> fallbackFiles(const std::string& folder) {
 
 void finishFormula(Window w, const std::string& formula) {
   driverType(w, FormulaField, formula);
-  driverClick(w, kAc);
+  driverClick(w, AllClearButton);
 }
 
 }  // namespace
@@ -101,7 +99,7 @@ TEST_F(Scenario, AColourSaveThatFailsSaysSo) {
   run({"color:gone/scheme.col"}, [](Window w) {
     driverScriptMenuChoice(MenuBackground);
     driverScriptColourChoice(0x123456);
-    driverOpenMenu(w, kSeven);
+    driverOpenMenu(w, Digit7Button);
     driverTick(w, kMainTimer);
     finishFormula(w, "2+2");
   });

@@ -13,6 +13,7 @@
 #include "platform/dialog_template.h"
 #include "platform/shortcut_table.h"
 #include "resources/about_ids.h"
+#include "resources/help_panels.h"
 #include "resources/programmers_ids.h"
 #include "resources/scientific_ids.h"
 #include "scenario.h"
@@ -27,7 +28,6 @@ namespace {
 // The dialogs in the order the help panel lists them; the first four are open together.
 constexpr int kDialogs[] = {kMainDialog, kScientificDialog, kProgrammersDialog, kRegressionDialog, kAboutDialog};
 constexpr int kFamily[] = {kMainDialog, kScientificDialog, kProgrammersDialog, kRegressionDialog};
-constexpr int kKeyboardHelpPanel = 50;
 
 struct Row {
   int dialog, control;
@@ -302,13 +302,13 @@ TEST_F(Scenario, ButtonHelpTakesAChordAsAClick) {
     EXPECT_EQ(text(w, StatusLine), "press button you want to get explained");
     driverPressChord("Alt+A");  // "AC"
     ASSERT_FALSE(driverHelpShown().empty());
-    EXPECT_EQ(driverHelpShown().back().page, 21);
+    EXPECT_EQ(driverHelpShown().back().page, PanelPowerAndClear);
     EXPECT_EQ(text(w, FormulaField), "2+3") << "AC was explained, not done";
 
     driverClick(w, FunctionsButton);
     driverClick(w, HelpButton);
     driverPressChord("Ctrl+S");  // "sin", with the keys in the formula field
-    EXPECT_EQ(driverHelpShown().back().page, 40);
+    EXPECT_EQ(driverHelpShown().back().page, PanelTrigonometric);
     EXPECT_EQ(text(w, FormulaField), "2+3");
     driverPressChord("Ctrl+S");
     EXPECT_EQ(text(w, FormulaField), "sin(2+3)") << "help mode has ended";
@@ -488,7 +488,7 @@ TEST(ShortcutHelp, ThePanelListsEveryChordInBothLanguages) {
     const char* file = language == German ? "NUMRA_G.HLP" : "NUMRA_E.HLP";
     SCOPED_TRACE(file);
     const HelpDocument document = parseHelpDocument(fileText(std::string(NUMORA_HELP_FOLDER) + "/" + file));
-    const HelpPanel* panel = findHelpPanel(document, kKeyboardHelpPanel);
+    const HelpPanel* panel = findHelpPanel(document, PanelKeyboardShortcuts);
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->keywords.empty());
     // the keys that go from window to window, which no button has, stand before the tables
@@ -518,8 +518,8 @@ TEST(ShortcutHelp, ThePanelListsEveryChordInBothLanguages) {
       EXPECT_EQ(tables[d].size(), bound + 1) << "the heading and one row for each chord of dialog " << kDialogs[d];
     }
     bool linked = false;
-    for (int from : {1, 4})
-      for (int link : helpPanelLinks(*findHelpPanel(document, from))) linked = linked || link == kKeyboardHelpPanel;
+    for (int from : {PanelGeneralHelp, PanelFormulaField})
+      for (int link : helpPanelLinks(*findHelpPanel(document, from))) linked = linked || link == PanelKeyboardShortcuts;
     EXPECT_TRUE(linked) << "the general help or the main window's help leads to it";
   }
   engine.language = English;
