@@ -34,6 +34,7 @@ enum FrameStyle : unsigned {
   FrameSizingBorder = 1u << 3,  // else a fixed dialog border
   FrameTaskList = 1u << 4,
   FrameVisible = 1u << 5,
+  FrameColourMenu = 1u << 6,  // the window's menu lets the user set and drop its controls' colours
 };
 
 inline constexpr int kNoColour = -1;

@@ -182,15 +182,15 @@ constexpr ControlTemplate kAboutControls[] = {
 
 constexpr DialogTemplate kDialogs[] = {
     {kMainDialog, "Numora", 57, 15, 193, 99,
-     FrameTitleBar | FrameSystemMenu | FrameMinimizeButton | FrameSizingBorder | FrameTaskList | FrameVisible,
+     FrameTitleBar | FrameSystemMenu | FrameMinimizeButton | FrameSizingBorder | FrameTaskList | FrameVisible | FrameColourMenu,
      kMainControls, static_cast<int>(std::size(kMainControls))},
-    {kScientificDialog, "scientific functions", 17, 119, 145, 53, FrameTitleBar | FrameSystemMenu | FrameVisible,
+    {kScientificDialog, "scientific functions", 17, 119, 145, 53, FrameTitleBar | FrameSystemMenu | FrameVisible | FrameColourMenu,
      kScientificControls, static_cast<int>(std::size(kScientificControls))},
-    {kProgrammersDialog, "Programmers window", -102, 2, 98, 99, FrameTitleBar | FrameSystemMenu | FrameVisible,
+    {kProgrammersDialog, "Programmers window", -102, 2, 98, 99, FrameTitleBar | FrameSystemMenu | FrameVisible | FrameColourMenu,
      kProgrammersControls, static_cast<int>(std::size(kProgrammersControls))},
     {kAboutDialog, "About Numora", 16, 14, 276, 164, FrameTitleBar | FrameSystemMenu | FrameVisible, kAboutControls,
      static_cast<int>(std::size(kAboutControls))},
-    {kRegressionDialog, "Regression", 200, 36, 88, 46, FrameTitleBar | FrameSystemMenu | FrameVisible,
+    {kRegressionDialog, "Regression", 200, 36, 88, 46, FrameTitleBar | FrameSystemMenu | FrameVisible | FrameColourMenu,
      kRegressionControls, static_cast<int>(std::size(kRegressionControls))},
 };
 

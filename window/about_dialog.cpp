@@ -6,9 +6,9 @@
 #include "engine/engine_state.h"
 #include "resources/help_panels.h"
 #include "window/help.h"
+#include "window/language.h"
 #include "window/main_window_state.h"
 #include "window/shortcut_tips.h"
-#include "window/system_menu.h"
 
 namespace {
 
@@ -29,11 +29,10 @@ void fillAboutTexts(Window w) {
 }
 
 void turnToGerman(Window w) {
-  engine.language = German;
+  switchLanguage(German);
   fillAboutTexts(w);
   destroyControl(w, AboutGerman);
   messageBox(w, "You can turn to english language in the Numora window system menu", MessageBoxStyle::Ok);
-  languageChanged();
 }
 
 int aboutProcedure(Window window, const Message& message) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/window_system.h"
-#include "window/colour_file.h"
+#include "files/colour_file.h"
 
 struct MessagePair;
 

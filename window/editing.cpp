@@ -11,7 +11,6 @@
 #include "resources/scientific_ids.h"
 #include "window/history.h"
 #include "window/main_window_state.h"
-#include "window/recalculation.h"
 #include "window/tool_windows.h"
 
 namespace {
@@ -245,6 +244,19 @@ void wrapFormula(const std::string& name) {
 
 // A click into a tool window gives it the keyboard; the main window takes it back after every
 // button, so that typing goes on in its field.
+void undo() {
+  std::string taken;
+  if (!mainState.undoStack.empty()) {
+    taken = mainState.undoStack.back();
+    mainState.undoStack.pop_back();
+  }
+  if (!mainState.undoSnapshot.empty()) {
+    mainState.snapshotPending = false;
+    setWindowText(mainState.mainWindow, FormulaField, taken);
+  }
+  returnFocus();
+}
+
 void returnFocus() {
   if (mainState.regressionWindow != kNoWindow || mainState.scientificWindow != kNoWindow ||
       mainState.programmersWindow != kNoWindow)

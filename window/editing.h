@@ -14,6 +14,8 @@ void typeText(const std::string& text, TypeMode mode);
 void sendFocusedKey(Key key);
 void wrapFormula(const std::string& name);
 void returnFocus();
+// The undo button: the formula field takes the last snapshot back.
+void undo();
 void resultToField(int fieldId);
 
 // Joins the clipboard's lines into one formula and puts it into `target` and the field.

@@ -1,14 +1,8 @@
 // The help of the current language.
 #include "window/help.h"
 
-#include <unistd.h>
-
-#include <climits>
-#include <cstdlib>
-#include <filesystem>
-
 #include "engine/engine_state.h"
-#include "files/user_file.h"
+#include "files/places.h"
 #include "resources/help_panels.h"
 #include "window/main_window_state.h"
 
@@ -36,14 +30,6 @@ const char* const kUsingHelpGerman =
     "Im Rechner zeigt **F1** die Hilfe des Elements, in dem Sie gerade sind, und der Knopf **help** "
     "gefolgt von einem beliebigen Knopf zeigt, was dieser Knopf tut.\n";
 
-std::string programFolder() {
-  char path[PATH_MAX];
-  const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (n <= 0) return {};
-  path[n] = '\0';
-  return std::filesystem::path(path).parent_path().string();
-}
-
 void failedToDisplay() { messageBox(kNoWindow, "Failed to display help panel.", MessageBoxStyle::OkError); }
 
 void request(HelpView view, int panel) {
@@ -53,35 +39,11 @@ void request(HelpView view, int panel) {
 
 }  // namespace
 
-std::vector<std::string> helpFileCandidates(const std::string& fileName) {
-  std::vector<std::string> folders;
-  if (const std::string program = programFolder(); !program.empty()) {
-    folders.push_back(program);
-    folders.push_back(program + "/../share/numora");
-  }
-  if (const std::string data = userDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")); !data.empty())
-    folders.push_back(data);
-  const char* dataDirs = std::getenv("XDG_DATA_DIRS");
-  const std::string dirs = dataDirs && *dataDirs ? dataDirs : "/usr/local/share:/usr/share";
-  for (std::size_t from = 0; from <= dirs.size();) {
-    std::size_t colon = dirs.find(':', from);
-    if (colon == std::string::npos) colon = dirs.size();
-    if (colon > from) folders.push_back(dirs.substr(from, colon - from) + "/numora");
-    from = colon + 1;
-  }
-  std::vector<std::string> candidates;
-  for (const std::string& folder : folders) candidates.push_back(folder + "/" + fileName);
-  return candidates;
-}
-
 void createHelp() {
   destroyHelp();
   const std::string fileName = chooseText(kEnglishHelpFile, kGermanHelpFile);
   std::string text;
-  bool read = false;
-  for (const std::string& candidate : helpFileCandidates(fileName))
-    if ((read = readRegularFile(candidate, text) == FileRead::Read)) break;
-  if (!read) {
+  if (!readHelpFile(fileName, text)) {
     messageBox(kNoWindow, "Failed to load help manager.", MessageBoxStyle::OkError);
     return;
   }
@@ -105,7 +67,7 @@ void destroyHelp() {
   helpState = HelpState{};
 }
 
-void showHelpPanel(int panel) { request(HelpView::Page, panel); }
+void showHelpPanel(HelpPanelNumber panel) { request(HelpView::Page, panel); }
 void showHelpContents() { request(HelpView::Contents, 0); }
 void showHelpIndex() { request(HelpView::Index, 0); }
 void showUsingHelp() { request(HelpView::UsingHelp, 0); }
@@ -113,7 +75,7 @@ void showUsingHelp() { request(HelpView::UsingHelp, 0); }
 void showHelpForControl(int dialogId, int controlId) {
   for (const F1Window& window : kF1Table) {
     if (window.dialog != dialogId) continue;
-    int panel = window.panel;
+    HelpPanelNumber panel = window.panel;
     for (std::size_t i = 0; i < window.count; ++i)
       if (window.entries[i].control == controlId) panel = window.entries[i].panel;
     showHelpPanel(panel);

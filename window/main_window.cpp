@@ -5,18 +5,19 @@
 #include "engine/engine_state.h"
 #include "engine/operators.h"
 #include "engine/variables.h"
+#include "files/places.h"
 #include "present/evaluation_path.h"
 #include "present/output_formats.h"
 #include "window/colour_scheme.h"
 #include "window/editing.h"
 #include "window/help.h"
+#include "window/language.h"
 #include "window/system_menu.h"
 #include "window/tool_windows.h"
 #include "window/history.h"
 #include "window/history_file.h"
 #include "window/main_window_state.h"
 #include "window/recalculation.h"
-#include "window/shortcut_tips.h"
 
 MainWindowState mainState;
 
@@ -109,13 +110,10 @@ void startMainWindow(Window w) {
   frame.x = mainState.startX < 0 ? 1 : mainState.startX;
   frame.y = mainState.startY < 0 ? 1 : mainState.startY;
   setWindowRect(w, 0, frame);
-  if (!mainState.historyFileNamed) mainState.historyFile = "HISTORY.TXT";
-  setMainTitle();
+  if (!mainState.historyFileNamed) mainState.historyFile = kDefaultHistoryFile;
   startSystemMenu(w);
-  showShortcutTips(w, kMainDialog);
   loadHistory();
-  setToolkitLanguage(engine.language == German);
-  createHelp();
+  switchLanguage(static_cast<Language>(engine.language));  // the title, the menu, the tool tips, the help
   mainState.helpMode = false;
   mainState.undoSnapshot.clear();
   mainState.stableTicks = 0;
@@ -216,13 +214,6 @@ void closeMainWindow(Window w) {
 }
 
 }  // namespace
-
-void setMainTitle() {
-  std::string title = std::string("Numora ") + kVersion;
-  if (mainState.historyFileNamed) title += " " + mainState.historyFile;
-  if (title.size() > kTitleRoom) title.resize(kTitleRoom);
-  setWindowText(mainState.mainWindow, 0, title);
-}
 
 int mainWindowProcedure(Window window, const Message& message) {
   switch (message.kind) {

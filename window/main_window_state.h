@@ -15,7 +15,6 @@ inline constexpr int kTickMilliseconds = 800;
 // A screen reader hears the result, or the message, once the typing has paused this long.
 inline constexpr int kNewsTimer = 1002;
 inline constexpr int kNewsMilliseconds = 600;
-inline constexpr int kCancelCommand = 2;  // what the Escape key sends
 
 // User messages between the windows.
 enum UserMessage { UmSciButton = 0x1001, UmPrgButton = 0x1002, UmShowWarnings = 0x1003, UmSetPrecision = 0x1004 };

@@ -47,7 +47,7 @@ void start(Window window) {
   recalculate();
 }
 
-void close(Window window) {
+void closeProgrammersWindow(Window window) {
   collectWindowColours(window);
   engine.intFormat.width = 0;  // floating-point mode again
   mainState.programmersWindow = kNoWindow;
@@ -82,7 +82,7 @@ int programmersWindowProcedure(Window window, const Message& message) {
       showHelpForControl(kProgrammersDialog, message.id);
       return 1;
     case MsgClose:
-      close(window);
+      closeProgrammersWindow(window);
       return 1;
     case MsgDestroy:
       if (mainState.programmersWindow == window) {

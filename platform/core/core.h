@@ -28,8 +28,6 @@ inline constexpr int kEntryFieldLimit = 32;
 // The range of a spin button until the program sets its limits.
 inline constexpr int kSpinLow = 0;
 inline constexpr int kSpinHigh = 100;
-// The command a dialog receives for its Escape key.
-inline constexpr int kCancelCommand = 2;
 
 // A dialog is open, ended, or being destroyed.
 enum class Life {

@@ -9,8 +9,8 @@
 #include <string>
 #include <utility>
 
+#include "files/help_document.h"
 #include "resources/help_panels.h"
-#include "window/help_document.h"
 
 namespace {
 

@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "numora_version.h"
+
 namespace {
 
 constexpr uid_t kPlainUser = 65534;  // nobody: permissions hold for this user, not for root
@@ -267,11 +269,11 @@ TEST_F(Program, TheCrashGuardKeepsItsReportBeforeItAsks) {
     // the formula it holds depends on how far the start had come; the report is whole once it
     // names the program
     std::string kept;
-    for (int i = 0; i < 100 && kept.find("\r\nNumora 4.10 OS/2") == std::string::npos; ++i) {
+    for (int i = 0; i < 100 && kept.find(std::string("\r\nNumora ") + kNumoraVersion + " OS/2") == std::string::npos; ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
       kept = fileContent(report);
     }
-    EXPECT_NE(kept.find("\r\nNumora 4.10 OS/2"), std::string::npos) << fault;
+    EXPECT_NE(kept.find(std::string("\r\nNumora ") + kNumoraVersion + " OS/2"), std::string::npos) << fault;
     kill(pid, SIGTERM);
     EXPECT_EQ(waitForEnd(pid, 2), 1) << fault;
     EXPECT_FALSE(std::filesystem::exists(folder + "/HISTORY.TXT")) << fault;  // a crash saves nothing
@@ -313,7 +315,7 @@ TEST_F(Program, HelpAndVersionPrintWithoutADisplay) {
     EXPECT_EQ(waitForEnd(pid), 0) << arguments.back();
     const std::string printed = fileContent(output);
     if (arguments.back() == "--version" && arguments.front() != "bogus") {
-      EXPECT_EQ(printed, "numora 4.10\n");
+      EXPECT_EQ(printed, std::string("numora ") + kNumoraVersion + "\n");
       continue;
     }
     EXPECT_EQ(printed.rfind("Usage: numora [ARGUMENT...]\n", 0), 0u);

@@ -10,7 +10,7 @@
 #include "resources/regression_ids.h"
 #include "resources/scientific_ids.h"
 #include "scenario.h"
-#include "window/colour_file.h"
+#include "files/colour_file.h"
 #include "window/main_window_state.h"
 
 namespace {

@@ -30,7 +30,7 @@ TEST_F(Scenario, ButtonHelpExplainsInsteadOfActing) {
     driverClick(w, AllClearButton);
     EXPECT_EQ(lastHelp().view, HelpView::Page);
     EXPECT_EQ(lastHelp().page, PanelPowerAndClear);
-    EXPECT_EQ(lastHelp().bookTitle, "documentation Numora 4.10");
+    EXPECT_EQ(lastHelp().bookTitle, "documentation " + kNumoraTitle);
     EXPECT_EQ(text(w, FormulaField), "2+3") << "AC did not clear";
     EXPECT_EQ(text(w, StatusLine), "");
 
@@ -184,7 +184,7 @@ TEST_F(Scenario, GermanHelpComesFromItsOwnFile) {
     driverClick(w, HelpButton);
     EXPECT_EQ(text(w, StatusLine), "dr\x81" "cken Sie fraglichen Mausknopf");
     driverClick(w, AllClearButton);
-    EXPECT_EQ(lastHelp().bookTitle, "Dokumentation Numora 4.10");
+    EXPECT_EQ(lastHelp().bookTitle, "Dokumentation " + kNumoraTitle);
     EXPECT_EQ(lastHelp().page, PanelPowerAndClear);
   });
   EXPECT_TRUE(driverMessageBoxes().empty());

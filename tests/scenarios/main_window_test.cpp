@@ -13,7 +13,7 @@ MainControl digit(int d) { return kDigits[d]; }
 
 TEST_F(Scenario, TypingRecalculatesOnEveryCharacter) {
   run({}, [](Window w) {
-    EXPECT_EQ(text(w, StatusLine).rfind("Numora 4.10", 0), 0u);  // the banner until the first change
+    EXPECT_EQ(text(w, StatusLine).rfind(kNumoraTitle, 0), 0u);  // the banner until the first change
     driverType(w, FormulaField, "2");
     EXPECT_EQ(text(w, ResultField), "2.0000");
     EXPECT_EQ(text(w, StatusLine), "");
@@ -308,7 +308,7 @@ TEST_F(Scenario, MinimizedWindowShowsAZResultInItsTitle) {
     driverTick(w, kMainTimer);
     EXPECT_EQ(text(w, 0), "10.0000");
     driverRestore(w);
-    EXPECT_EQ(text(w, 0), "Numora 4.10");
+    EXPECT_EQ(text(w, 0), kNumoraTitle);
   });
 }
 

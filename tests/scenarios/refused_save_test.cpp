@@ -11,7 +11,7 @@
 
 #include "platform/dialog_template.h"
 #include "scenario.h"
-#include "window/colour_file.h"
+#include "files/colour_file.h"
 #include "window/main_window_state.h"
 
 namespace {

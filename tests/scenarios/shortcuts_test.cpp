@@ -17,7 +17,7 @@
 #include "resources/programmers_ids.h"
 #include "resources/scientific_ids.h"
 #include "scenario.h"
-#include "window/help_document.h"
+#include "files/help_document.h"
 #include "window/main_window_state.h"
 #include "window/regression_window.h"
 #include "window/shortcut_tips.h"

@@ -10,7 +10,8 @@
 
 namespace {
 
-std::vector<std::string> lastNine(Window w) {
+// The program's part of the menu: the separator and the nine entries it appends.
+std::vector<std::string> programEntries(Window w) {
   const std::vector<MenuEntry> entries = driverMenuEntries(w);
   std::vector<std::string> texts;
   for (std::size_t i = entries.size() >= 10 ? entries.size() - 10 : 0; i < entries.size(); ++i)
@@ -48,14 +49,14 @@ TEST_F(Scenario, MenuEntriesFollowTheLanguageAndTheSettings) {
     const std::vector<MenuEntry> entries = driverMenuEntries(w);
     ASSERT_GE(entries.size(), 4u);
     EXPECT_EQ(entries[0].command, MenuRestore) << "the window's own entries first";
-    EXPECT_EQ(lastNine(w), (std::vector<std::string>{"---", "Help index", "Help contents", "general help", "using help",
+    EXPECT_EQ(programEntries(w), (std::vector<std::string>{"---", "Help index", "Help contents", "general help", "using help",
                                                      "button help", "About", "float on top", "german language",
                                                      "start minimized"}));
     choose(w, MenuFloatOnTop);
     EXPECT_TRUE(mainState.floatOnTop);
     EXPECT_TRUE(driverKeptOnTop(w)) << "at once, not only at the timer's next raise";
     choose(w, MenuLanguage);
-    EXPECT_EQ(lastNine(w), (std::vector<std::string>{"---", "Hilfeindex", "Hilfe Inhalt", "allgemeine Hilfe",
+    EXPECT_EQ(programEntries(w), (std::vector<std::string>{"---", "Hilfeindex", "Hilfe Inhalt", "allgemeine Hilfe",
                                                      "Hilfe f\x81r Hilfetext", "Hilfe f\x81r Tasten", "Produktinfo",
                                                      "Fenster nicht immer oben", "english language",
                                                      "Start in Symbolgr\x94\xE1" "e"}));
@@ -73,16 +74,16 @@ TEST_F(Scenario, StartMinimizedExplainsItselfOnceAndHoldsForTheNextStart) {
     choose(w, MenuStartMinimized);
     ASSERT_EQ(driverMessageBoxes().size(), 1u);
     EXPECT_EQ(driverMessageBoxes()[0].text.rfind("Next time, Numora starts minimized.", 0), 0u);
-    EXPECT_EQ(lastNine(w).back(), "start maximized");
+    EXPECT_EQ(programEntries(w).back(), "start maximized");
     EXPECT_TRUE(isVisible(w, 0)) << "this start stays as it is";
     choose(w, MenuStartMinimized);
     EXPECT_EQ(driverMessageBoxes().size(), 1u) << "switching back says nothing";
-    EXPECT_EQ(lastNine(w).back(), "start minimized");
+    EXPECT_EQ(programEntries(w).back(), "start minimized");
     choose(w, MenuStartMinimized);
   });
   run({}, [](Window w) {
     EXPECT_FALSE(isVisible(w, 0)) << "the next start is minimized";
-    EXPECT_EQ(lastNine(w).back(), "start maximized");
+    EXPECT_EQ(programEntries(w).back(), "start maximized");
   });
 }
 
@@ -104,7 +105,7 @@ TEST_F(Scenario, AboutDialogInGermanHasNoLanguageButton) {
     choose(w, MenuAbout);
     ASSERT_TRUE(seen.opened);
     EXPECT_FALSE(seen.hasGermanButton);
-    EXPECT_EQ(seen.description.rfind("Numora 4.10 (1/2005) f\x81r OS/2. Taschenrechner", 0), 0u) << seen.description;
+    EXPECT_EQ(seen.description.rfind(kNumoraTitle + " (1/2005) f\x81r OS/2. Taschenrechner", 0), 0u) << seen.description;
     EXPECT_EQ(seen.howToUse, "Bedienungsanleitung");
     EXPECT_EQ(driverFindWindow(kAboutDialog), kNoWindow) << "OK closed it";
   });
@@ -119,11 +120,11 @@ TEST_F(Scenario, AboutDialogsLanguageButtonTurnsEverythingGerman) {
     ASSERT_TRUE(seen.opened);
     EXPECT_FALSE(seen.hasGermanButton);
     EXPECT_EQ(seen.howToUse, "Bedienungsanleitung");
-    EXPECT_EQ(seen.description.rfind("Numora 4.10 (1/2005) f\x81r", 0), 0u);
+    EXPECT_EQ(seen.description.rfind(kNumoraTitle + " (1/2005) f\x81r", 0), 0u);
     ASSERT_EQ(driverMessageBoxes().size(), 1u);
     EXPECT_EQ(driverMessageBoxes()[0].text, "You can turn to english language in the Numora window system menu");
     EXPECT_EQ(engine.language, German);
-    EXPECT_EQ(lastNine(w)[8], "english language");
-    EXPECT_EQ(text(w, 0), "Numora 4.10");
+    EXPECT_EQ(programEntries(w)[8], "english language");
+    EXPECT_EQ(text(w, 0), kNumoraTitle);
   });
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/capacities.h"
+#include "numora_version.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define NUMORA_EVAL_SANITIZED 1
@@ -155,7 +156,7 @@ TEST(NumoraEval, UsageErrorsExitWithTwo) {
   EXPECT_EQ(help.out.rfind("numora-eval [OPTIONS] [FORMULA...]\n", 0), 0u);
   const Outcome version = run({"--version", "1+"});
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, "numora-eval 4.10\n");
+  EXPECT_EQ(version.out, std::string("numora-eval ") + kNumoraVersion + "\n");
 }
 
 namespace {
