@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
@@ -11,6 +10,7 @@
 
 #include "files/help_document.h"
 #include "resources/help_panels.h"
+#include "tests/whole_file.h"
 
 namespace {
 
@@ -23,11 +23,6 @@ const char* const kGood =
     "## Not a panel\n"
     "# 22 The variables\r\n"
     "V, W, X and Y. Back to [general help](#1) or [a page that is not here](#99).\n";
-
-std::string fileText(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 }  // namespace
 
@@ -106,7 +101,7 @@ TEST(HelpDocument, ShippedFilesHaveEveryPanelAndNoDeadLink) {
   }
   for (const char* name : {"NUMRA_E.HLP", "NUMRA_G.HLP"}) {
     SCOPED_TRACE(name);
-    const HelpDocument d = parseHelpDocument(fileText(std::string(NUMORA_HELP_FOLDER) + "/" + name));
+    const HelpDocument d = parseHelpDocument(wholeFile(std::string(NUMORA_HELP_FOLDER) + "/" + name));
     for (int number : kHelpPanels) {
       SCOPED_TRACE(number);
       const HelpPanel* panel = findHelpPanel(d, number);
@@ -126,7 +121,7 @@ TEST(HelpDocument, ShippedFilesHaveEveryPanelAndNoDeadLink) {
 TEST(HelpDocument, ShippedFilesExplainTheColoursAndIndexEveryKeyword) {
   for (const char* name : {"NUMRA_E.HLP", "NUMRA_G.HLP"}) {
     SCOPED_TRACE(name);
-    const HelpDocument d = parseHelpDocument(fileText(std::string(NUMORA_HELP_FOLDER) + "/" + name));
+    const HelpDocument d = parseHelpDocument(wholeFile(std::string(NUMORA_HELP_FOLDER) + "/" + name));
     const HelpPanel* colours = findHelpPanel(d, PanelColours);
     ASSERT_NE(colours, nullptr);
     EXPECT_NE(colours->body.find("color:"), std::string::npos);

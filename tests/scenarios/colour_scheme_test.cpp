@@ -12,20 +12,16 @@
 #include "scenario.h"
 #include "files/colour_file.h"
 #include "window/main_window_state.h"
+#include "tests/whole_file.h"
 
 namespace {
-
-std::string fileContent(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 void writeScheme(const std::vector<ColourRecord>& records) {
   std::ofstream out("scheme.col", std::ios::binary);
   out << encodeColourFile(records);
 }
 
-std::vector<ColourRecord> savedScheme() { return decodeColourFile(fileContent("scheme.col")).records; }
+std::vector<ColourRecord> savedScheme() { return decodeColourFile(wholeFile("scheme.col")).records; }
 
 // The user drops a colour on a control with mouse button 2; the main window's timer sees the
 // button.
@@ -115,16 +111,16 @@ TEST_F(Scenario, RecolouredControlComesBackAtTheNextStart) {
 
 TEST_F(Scenario, ColourFileIsLeftAloneWithoutAChanceOfChange) {
   writeScheme({{Digit7Button, false, 0xFF0000}});
-  const std::string before = fileContent("scheme.col");
+  const std::string before = wholeFile("scheme.col");
   run({"color:scheme.col"}, [](Window w) {
     setOwnColour(w, Digit7Button, ColourKind::Background, 0x00FF00);  // not by the user: no button 2 seen
   });
-  EXPECT_EQ(fileContent("scheme.col"), before);
+  EXPECT_EQ(wholeFile("scheme.col"), before);
   run({"color:scheme.col"}, [](Window w) {
     recolour(w, Digit7Button, MenuBackground, 0x0000FF);
     driverMinimize(w);
   });
-  EXPECT_EQ(fileContent("scheme.col"), before) << "ended while minimized";
+  EXPECT_EQ(wholeFile("scheme.col"), before) << "ended while minimized";
 }
 
 TEST_F(Scenario, ToolWindowsListIsReplacedAtEachClosing) {
@@ -188,7 +184,7 @@ TEST_F(Scenario, CorruptedColourFileIsKeptAsItWas) {
   std::ofstream("scheme.col", std::ios::binary)
       << encodeColourFile({{Digit7Button, false, 0xFF0000}}) + wrong +
              encodeColourFile({{Digit8Button, false, 0x00FF00}}).substr(kColourFileHeader);
-  const std::string before = fileContent("scheme.col");
+  const std::string before = wholeFile("scheme.col");
   struct Case {
     const char* language;
     const char* notSaved;
@@ -206,7 +202,7 @@ TEST_F(Scenario, CorruptedColourFileIsKeptAsItWas) {
       EXPECT_EQ(shownColour(w, Digit7Button, ColourKind::Background), 0xFF0000) << "what came before stays applied";
       recolour(w, Digit9Button, MenuBackground, 0x0000FF);
     });
-    EXPECT_EQ(fileContent("scheme.col"), before);
+    EXPECT_EQ(wholeFile("scheme.col"), before);
     ASSERT_EQ(driverMessageBoxes().size(), 2u);
     EXPECT_EQ(driverMessageBoxes()[0].text, "Color file corrupted (wrong button ID)");
     EXPECT_EQ(driverMessageBoxes()[1].text, c.notSaved);
@@ -232,13 +228,13 @@ TEST_F(Scenario, ColourFileLargerThanASchemeIsRefused) {
     driverReset();
     writeScheme(c.records);
     if (c.sparseSize != 0) std::filesystem::resize_file("scheme.col", c.sparseSize);
-    const std::string before = fileContent("scheme.col");
+    const std::string before = wholeFile("scheme.col");
     run({"color:scheme.col"}, [](Window w) {
       EXPECT_EQ(shownColour(w, Digit7Button, ColourKind::Background), kNoColour);
       EXPECT_EQ(shownColour(w, kMainDialog, ColourKind::Background), kNoColour);
       recolour(w, Digit9Button, MenuBackground, 0x0000FF);
     });
-    EXPECT_TRUE(fileContent("scheme.col") == before) << "the file is as it was";
+    EXPECT_TRUE(wholeFile("scheme.col") == before) << "the file is as it was";
     ASSERT_EQ(driverMessageBoxes().size(), 2u);
     EXPECT_EQ(driverMessageBoxes()[0].text, "Color file too large for a color scheme, not loaded: scheme.col");
     EXPECT_EQ(driverMessageBoxes()[1].text,
@@ -264,7 +260,7 @@ TEST_F(Scenario, FullestSchemeIsReadAgainAfterItsSave) {
     }
   });
   EXPECT_TRUE(driverMessageBoxes().empty());
-  const ColourFileContent saved = decodeColourFile(fileContent("scheme.col"));
+  const ColourFileContent saved = decodeColourFile(wholeFile("scheme.col"));
   EXPECT_FALSE(saved.tooLarge);
   EXPECT_GT(saved.records.size(), tools.size() + 100);
   driverReset();

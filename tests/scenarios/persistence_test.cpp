@@ -13,13 +13,9 @@
 #include "scenario.h"
 #include "window/history.h"
 #include "window/main_window_state.h"
+#include "tests/whole_file.h"
 
 namespace {
-
-std::string fileContent(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 void writeFile(const std::string& name, const std::string& content) {
   std::ofstream out(name, std::ios::binary);
@@ -37,7 +33,7 @@ TEST_F(Scenario, NamedFormulaSurvivesARestart) {
     EXPECT_EQ(text(w, ResultField), "12.5664");
     driverClick(w, AllClearButton);  // AC
   });
-  EXPECT_EQ(fileContent("HISTORY.TXT"), std::string(kHeader) + "[circle] Pi*X^2; X=2\r\n");
+  EXPECT_EQ(wholeFile("HISTORY.TXT"), std::string(kHeader) + "[circle] Pi*X^2; X=2\r\n");
   run({}, [](Window w) {
     driverType(w, FormulaField, "[circle]");
     EXPECT_EQ(text(w, FormulaField), "[circle] Pi*X^2");
@@ -60,7 +56,7 @@ TEST_F(Scenario, HistoryKeepsEveryNamedFormulaAndTheLastTwenty) {
   std::string expected = kHeader;
   expected += "[n10] 10\r\n[n20] 20\r\n";
   for (int i = 6; i <= 25; ++i) expected += std::to_string(i) + "\r\n";
-  EXPECT_EQ(fileContent("HISTORY.TXT"), expected);
+  EXPECT_EQ(wholeFile("HISTORY.TXT"), expected);
 }
 
 TEST_F(Scenario, DefaultFormulaFillsTheFieldsAtStart) {
@@ -112,7 +108,7 @@ TEST_F(Scenario, DamagedHistoryFilesLoadWithoutHarm) {
     EXPECT_EQ(listItemText(w, HistoryList, 0).size(), 7499u);
     EXPECT_EQ(listItemText(w, HistoryList, 1).size(), 10000u - 7499u);
   });
-  const std::string saved = fileContent("HISTORY.TXT");
+  const std::string saved = wholeFile("HISTORY.TXT");
   EXPECT_EQ(saved.rfind(kHeader, 0), 0u);
   EXPECT_NE(saved.find("[cr] 5\r\n[last] 6\r\n"), std::string::npos);
 }
@@ -127,8 +123,8 @@ TEST_F(Scenario, APlantedTemporaryLinkIsNotWrittenThrough) {
     driverType(w, FormulaField, "2+2");
     driverClick(w, AllClearButton);
   });
-  EXPECT_EQ(fileContent("victim"), "the victim's own file\n");
-  EXPECT_EQ(fileContent("HISTORY.TXT"), std::string(kHeader) + "[keep] 1\r\n2+2\r\n");
+  EXPECT_EQ(wholeFile("victim"), "the victim's own file\n");
+  EXPECT_EQ(wholeFile("HISTORY.TXT"), std::string(kHeader) + "[keep] 1\r\n2+2\r\n");
 }
 
 // What is there but is no readable file (a folder, a FIFO, a device) starts an empty list, and it
@@ -179,7 +175,7 @@ TEST_F(Scenario, TheUsersOwnLinkIsSavedThrough) {
     driverClick(w, AllClearButton);
   });
   EXPECT_TRUE(std::filesystem::is_symlink("HISTORY.TXT"));
-  EXPECT_EQ(fileContent("kept/history.txt"), std::string(kHeader) + "[mine] 6*7\r\n2+2\r\n");
+  EXPECT_EQ(wholeFile("kept/history.txt"), std::string(kHeader) + "[mine] 6*7\r\n2+2\r\n");
   struct stat st {};
   ASSERT_EQ(stat("kept/history.txt", &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
@@ -198,7 +194,7 @@ TEST_F(Scenario, AnotherUsersHistoryLinkIsNotRead) {
     EXPECT_EQ(text(w, FormulaField), "[secret]");
     driverClick(w, AllClearButton);
   });
-  EXPECT_EQ(fileContent("private"), "header\r\n[secret] 1234\r\n");
+  EXPECT_EQ(wholeFile("private"), "header\r\n[secret] 1234\r\n");
   EXPECT_TRUE(std::filesystem::is_symlink("HISTORY.TXT"));
 }
 
@@ -228,7 +224,7 @@ TEST_F(Scenario, LeftoversOfAKilledSaveAreRemoved) {
   writeFile(leftover, std::string(kHeader) + "half a sa");
   run({}, [](Window) {});
   EXPECT_FALSE(std::filesystem::exists(leftover));
-  EXPECT_EQ(fileContent("HISTORY.TXT"), kHeader);
+  EXPECT_EQ(wholeFile("HISTORY.TXT"), kHeader);
 }
 
 TEST_F(Scenario, SettingsSurviveARestart) {

@@ -2,7 +2,6 @@
 // on its button does, button help for a chord, the tool tips, Return, the arrows in a radio group
 // and in the history list, and the help panel that lists the chords.
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <set>
 #include <sstream>
@@ -22,6 +21,7 @@
 #include "window/regression_window.h"
 #include "window/shortcut_tips.h"
 #include "window/system_menu.h"
+#include "tests/whole_file.h"
 
 namespace {
 
@@ -132,11 +132,6 @@ std::string afterPress(const Runner& run, const Row& row, Press how) {
     result += "--- after a 9\n" + seen();
   });
   return result;
-}
-
-std::string fileText(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 // A template's caption as the help writes it: UTF-8, the arrows as arrows, a bar escaped for a
@@ -487,7 +482,7 @@ TEST(ShortcutHelp, ThePanelListsEveryChordInBothLanguages) {
     engine.language = language;
     const char* file = language == German ? "NUMRA_G.HLP" : "NUMRA_E.HLP";
     SCOPED_TRACE(file);
-    const HelpDocument document = parseHelpDocument(fileText(std::string(NUMORA_HELP_FOLDER) + "/" + file));
+    const HelpDocument document = parseHelpDocument(wholeFile(std::string(NUMORA_HELP_FOLDER) + "/" + file));
     const HelpPanel* panel = findHelpPanel(document, PanelKeyboardShortcuts);
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->keywords.empty());

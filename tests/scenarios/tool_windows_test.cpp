@@ -1,6 +1,5 @@
 // The scientific-functions and programmer's windows: their buttons act through the main window,
 // their settings recalculate, and each is open at most once.
-#include <fstream>
 #include <iterator>
 #include <string>
 
@@ -10,14 +9,7 @@
 #include "resources/scientific_ids.h"
 #include "scenario.h"
 #include "window/main_window_state.h"
-
-namespace {
-
-std::string fileContent(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-}  // namespace
+#include "tests/whole_file.h"
 
 TEST_F(Scenario, ProgrammersWindowComputesInNarrowIntegersWhileOpen) {
   run({"input:255+1"}, [](Window w) {
@@ -104,7 +96,7 @@ TEST_F(Scenario, ClosingTheScientificWindowStoresTheFormula) {
       driverClose(fct);
       EXPECT_EQ(driverFindWindow(kScientificDialog), kNoWindow);
     });
-    const std::string history = fileContent("HISTORY.TXT");
+    const std::string history = wholeFile("HISTORY.TXT");
     EXPECT_EQ(history.find("sqrt(2)\r\n") != std::string::npos, c.stored) << history;
   }
 }
