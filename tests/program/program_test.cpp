@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -127,6 +128,29 @@ class Program : public ::testing::Test {
     return false;
   }
 
+  // Waits until the program's main thread waits for events in its event loop (in poll) at two looks
+  // in a row, at most a few seconds: what it had to show before it waits, a message box or the
+  // main window, is up then.
+  static bool waitsForEvents(pid_t pid) {
+    int idle = 0;
+    for (int i = 0; i < 200 && idle < 2; ++i) {
+      std::ifstream in("/proc/" + std::to_string(pid) + "/syscall");
+      std::string number;  // the system call it is in, or "running"
+      in >> number;
+      idle = isPoll(number) ? idle + 1 : 0;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return idle >= 2;
+  }
+  static bool isPoll(const std::string& number) {
+    if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) return false;
+    const long call = std::stol(number);
+#ifdef SYS_poll
+    if (call == SYS_poll) return true;
+#endif
+    return call == SYS_ppoll;
+  }
+
   // The exit status, -2 when a signal ended it, or -1 when it did not end within `seconds`.
   static int waitForEnd(pid_t pid, int seconds = 10) {
     for (int i = 0; i < seconds * 20; ++i) {
@@ -231,7 +255,7 @@ TEST_F(Program, AKillWhileABoxIsOpenEndsIt) {
     std::filesystem::remove(folder + "/HISTORY.TXT");
     const pid_t pid = startOffscreen({"bogus", "also-bogus"});
     ASSERT_GT(pid, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the box is up
+    ASSERT_TRUE(waitsForEvents(pid)) << "the box is up";
     kill(pid, signal);
     EXPECT_EQ(waitForEnd(pid, 2), 0) << signal;
     EXPECT_EQ(wholeFile(folder + "/HISTORY.TXT"), kHeader) << signal;
@@ -260,7 +284,7 @@ TEST_F(Program, TheCrashGuardKeepsItsReportBeforeItAsks) {
     // termination signals is the last thing the start installs, then the event loop runs
     ASSERT_TRUE(catches(pid, fault));
     ASSERT_TRUE(catches(pid, SIGTERM));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(waitsForEvents(pid));
     kill(pid, fault);
     // the formula it holds depends on how far the start had come; the report is whole once it
     // names the program
