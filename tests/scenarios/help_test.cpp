@@ -24,34 +24,6 @@ void startHelp(Window w) {
 }
 }  // namespace
 
-TEST_F(Scenario, ButtonHelpExplainsInsteadOfActing) {
-  run({"input:2+3"}, [](Window w) {
-    startHelp(w);
-    driverClick(w, AllClearButton);
-    EXPECT_EQ(lastHelp().view, HelpView::Page);
-    EXPECT_EQ(lastHelp().page, PanelPowerAndClear);
-    EXPECT_EQ(lastHelp().bookTitle, "documentation " + kNumoraTitle);
-    EXPECT_EQ(text(w, FormulaField), "2+3") << "AC did not clear";
-    EXPECT_EQ(text(w, StatusLine), "");
-
-    startHelp(w);
-    driverClick(w, HelpButton);
-    EXPECT_EQ(lastHelp().view, HelpView::Contents) << "help has no panel of its own";
-
-    startHelp(w);
-    driverClick(w, AutoclipBox);
-    EXPECT_EQ(lastHelp().page, PanelClipboardVariable);
-    EXPECT_FALSE(isChecked(w, AutoclipBox));
-    EXPECT_FALSE(mainState.autoclip);
-
-    startHelp(w);
-    driverClick(w, StatusLine);  // ignored: help mode stays on
-    EXPECT_TRUE(mainState.helpMode);
-    driverClick(w, EquationToClipboardButton);
-    EXPECT_EQ(lastHelp().page, PanelClipboardButtons);
-  });
-}
-
 TEST_F(Scenario, HelpModeHoldsTheRecalculationAndClearsTheStatusLine) {
   run({}, [](Window w) {
     driverType(w, FormulaField, "5/0");
@@ -69,71 +41,95 @@ TEST_F(Scenario, HelpModeHoldsTheRecalculationAndClearsTheStatusLine) {
   });
 }
 
-TEST_F(Scenario, ButtonHelpInTheToolWindowsLeavesTheFormula) {
+// Button help in every window: the control clicked after "help" shows its panel (or the contents,
+// for a control without one) instead of acting. The formula stays, help mode ends, and a click
+// that ticked a box or moved a radio button on its way leaves the controls showing the setting in
+// force, which it did not change.
+TEST_F(Scenario, ButtonHelpExplainsEachWindowsControlsInsteadOfActing) {
   run({"input:2"}, [](Window w) {
-    driverClick(w, FunctionsButton);
-    const Window fct = driverFindWindow(kScientificDialog);
-    ASSERT_NE(fct, kNoWindow);
-    struct Case {
-      int id, panel;
+    struct Row {
+      int dialog, control;
+      int panel;  // 0: the contents
     };
-    for (const Case& c :
-         {Case{SciSin, PanelTrigonometric}, Case{SciLn, PanelLogarithms}, Case{SciSqrt, PanelOtherFunctions}}) {
+    // the main window's first, each tool window opened by its button at its first row
+    const Row rows[] = {
+        {kMainDialog, AllClearButton, PanelPowerAndClear},
+        {kMainDialog, HelpButton, 0},
+        {kMainDialog, AutoclipBox, PanelClipboardVariable},
+        {kMainDialog, EquationToClipboardButton, PanelClipboardButtons},
+        {kMainDialog, PrecisionSpin, PanelPrecision},
+        {kScientificDialog, SciSin, PanelTrigonometric},
+        {kScientificDialog, SciLn, PanelLogarithms},
+        {kScientificDialog, SciSqrt, PanelOtherFunctions},
+        {kScientificDialog, SciDegree, PanelTrigonometric},
+        {kProgrammersDialog, PrgDigitA, PanelHexDigits},
+        {kProgrammersDialog, PrgAnd, PanelBitOperators},
+        {kProgrammersDialog, PrgWidth2, PanelIntegerWidth},
+        {kProgrammersDialog, PrgWidth4, PanelIntegerWidth},
+        {kProgrammersDialog, PrgUnsigned, PanelIntegerWidth},
+        {kRegressionDialog, RegressionSolveX, PanelRegression},
+        {kRegressionDialog, RegressionEquals, PanelRegression},
+    };
+    const struct {
+      int dialog, opener;
+    } kOpeners[] = {{kScientificDialog, FunctionsButton},
+                    {kProgrammersDialog, ProgrammersButton},
+                    {kRegressionDialog, RegressionButton}};
+    ASSERT_EQ(engine.angleMode, Degrees);
+    ASSERT_EQ(present.precision, 4);
+    for (const Row& r : rows) {
+      SCOPED_TRACE(testing::Message() << r.dialog << ": " << r.control);
+      Window target = r.dialog == kMainDialog ? w : driverFindWindow(r.dialog);
+      for (const auto& o : kOpeners)
+        if (target == kNoWindow && o.dialog == r.dialog) {
+          driverClick(w, o.opener);
+          target = driverFindWindow(r.dialog);
+          if (r.dialog == kProgrammersDialog) driverClick(target, PrgWidth1);  // a setting a click could move
+        }
+      ASSERT_NE(target, kNoWindow);
+      const int precision = present.precision;
       startHelp(w);
-      driverClick(fct, c.id);
-      EXPECT_EQ(lastHelp().page, c.panel);
-      EXPECT_EQ(text(w, FormulaField), "2");
+      const std::size_t shown = driverHelpShown().size();
+      driverClick(target, r.control);
+      ASSERT_EQ(driverHelpShown().size(), shown + 1) << "one explanation";
+      EXPECT_EQ(lastHelp().view, r.panel != 0 ? HelpView::Page : HelpView::Contents);
+      if (r.panel != 0) {
+        EXPECT_EQ(lastHelp().page, r.panel);
+      }
+      EXPECT_EQ(text(w, FormulaField), "2") << "the control did not act";
+      EXPECT_EQ(text(w, StatusLine), "");
+      EXPECT_FALSE(mainState.helpMode);
+      EXPECT_EQ(present.precision, precision);
+      EXPECT_FALSE(mainState.autoclip);
+      EXPECT_FALSE(isChecked(w, AutoclipBox));
+      EXPECT_EQ(engine.angleMode, Degrees);
+      if (const Window fct = driverFindWindow(kScientificDialog); fct != kNoWindow) {
+        EXPECT_TRUE(isChecked(fct, SciDegree));
+      }
+      if (const Window prg = driverFindWindow(kProgrammersDialog); prg != kNoWindow) {
+        EXPECT_EQ(engine.intFormat.width, 1);
+        EXPECT_TRUE(engine.intFormat.isSigned);
+        EXPECT_TRUE(isChecked(prg, PrgWidth1));
+        EXPECT_FALSE(isChecked(prg, PrgWidth2));
+        EXPECT_FALSE(isChecked(prg, PrgWidth4));
+        EXPECT_TRUE(isChecked(prg, PrgSigned));
+        EXPECT_FALSE(isChecked(prg, PrgUnsigned));
+      }
     }
+    EXPECT_EQ(lastHelp().bookTitle, "documentation " + kNumoraTitle);
   });
 }
 
-TEST_F(Scenario, ButtonHelpForThePrecisionFieldShowsItsPanel) {
+// A click into the status line, which shows the request, is no request: help mode stays on.
+TEST_F(Scenario, AClickIntoTheStatusLineKeepsHelpModeOn) {
   run({}, [](Window w) {
     startHelp(w);
-    driverClick(w, PrecisionSpin);
-    EXPECT_EQ(lastHelp().view, HelpView::Page);
-    EXPECT_EQ(lastHelp().page, PanelPrecision);
-    EXPECT_FALSE(mainState.helpMode);
-    EXPECT_EQ(present.precision, 4);
-  });
-}
-
-// The click that asked for an explanation ticks "degree" or moves a radio button on its way; the
-// controls then show the setting in force again, which the click did not change.
-TEST_F(Scenario, ButtonHelpLeavesTheToolWindowsShowingTheSettings) {
-  run({"input:1"}, [](Window w) {
-    driverClick(w, FunctionsButton);
-    const Window fct = driverFindWindow(kScientificDialog);
-    ASSERT_NE(fct, kNoWindow);
-    ASSERT_EQ(engine.angleMode, Degrees);
-    startHelp(w);
-    driverClick(fct, SciDegree);
-    EXPECT_EQ(lastHelp().page, PanelTrigonometric);
-    EXPECT_TRUE(isChecked(fct, SciDegree));
-    EXPECT_EQ(engine.angleMode, Degrees);
-
-    driverClick(w, ProgrammersButton);
-    const Window prg = driverFindWindow(kProgrammersDialog);
-    ASSERT_NE(prg, kNoWindow);
-    driverClick(prg, PrgWidth1);
-    ASSERT_EQ(engine.intFormat.width, 1);
-    struct Case {
-      int clicked, panel;
-    };
-    for (const Case& c : {Case{PrgWidth2, PanelIntegerWidth}, Case{PrgWidth4, PanelIntegerWidth},
-                          Case{PrgUnsigned, PanelIntegerWidth}}) {
-      SCOPED_TRACE(c.clicked);
-      startHelp(w);
-      driverClick(prg, c.clicked);
-      EXPECT_EQ(lastHelp().page, c.panel);
-      EXPECT_EQ(engine.intFormat.width, 1);
-      EXPECT_TRUE(engine.intFormat.isSigned);
-      EXPECT_TRUE(isChecked(prg, PrgWidth1));
-      EXPECT_FALSE(isChecked(prg, PrgWidth2));
-      EXPECT_FALSE(isChecked(prg, PrgWidth4));
-      EXPECT_TRUE(isChecked(prg, PrgSigned));
-      EXPECT_FALSE(isChecked(prg, PrgUnsigned));
-    }
+    const std::size_t shown = driverHelpShown().size();
+    driverClick(w, StatusLine);
+    EXPECT_TRUE(mainState.helpMode);
+    EXPECT_EQ(driverHelpShown().size(), shown);
+    driverClick(w, EquationToClipboardButton);
+    EXPECT_EQ(lastHelp().page, PanelClipboardButtons);
   });
 }
 
