@@ -7,6 +7,7 @@
 
 #include "files/help_document.h"
 #include "platform/window_system.h"
+#include "resources/help_panels.h"
 
 struct HelpState {
   bool helpAvailable = false;  // a help book is open; without one every request does nothing
@@ -19,7 +20,7 @@ void createHelp();
 void destroyHelp();
 
 // "Failed to display help panel." for a panel the file lacks.
-void showHelpPanel(int panel);
+void showHelpPanel(HelpPanelNumber panel);
 void showHelpContents();
 void showHelpIndex();
 void showUsingHelp();
