@@ -230,10 +230,9 @@ struct HelpPage {
   std::vector<std::string> keywords;
   std::string markdown;
 };
-// The viewer's own captions, in the language of the book.
+// The viewer's own captions, in the language of the book (the program's words).
 struct HelpCaptions {
-  std::string contents = "Contents", index = "Index", filter = "Filter", back = "Back", forward = "Forward",
-              usingHelp = "Using help";
+  std::string contents, index, filter, back, forward, usingHelp;
 };
 struct HelpBook {
   std::string title;      // of the viewer's window

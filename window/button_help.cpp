@@ -1,10 +1,11 @@
 // Button help: "help", then any control shows that control's help panel instead of acting.
+#include "window/button_help.h"
+
 #include "engine/engine_state.h"
 #include "resources/help_panels.h"
 #include "window/editing.h"
 #include "window/help.h"
 #include "window/main_window_state.h"
-#include "window/tool_windows.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "resources/scientific_ids.h"
 #include "window/history.h"
 #include "window/main_window_state.h"
+#include "window/button_help.h"
 #include "window/tool_windows.h"
 
 namespace {
@@ -26,6 +27,49 @@ void setFormula(const std::string& text) { setWindowText(mainWindow(), FormulaFi
 void rewriteFormula(const std::string& text) {
   setFormula(text);
   sendKey(mainWindow(), FormulaField, Key::End);
+}
+
+void wrapFormula(const std::string& name) {
+  mainState.formulaFieldText = formulaField();
+  std::string& formula = mainState.formulaFieldText;
+  const std::size_t n = formula.size();
+  const bool openEnd = n > 0 && (isOperator(formula, n - 1) || formula[n - 1] == '(');
+  if (openEnd) {
+    formula += name + "(";
+  } else if (name == "1/" && formula.compare(0, 3, "1/(") == 0 && n > 0 && formula[n - 1] == ')' &&
+             formula.find(')') == n - 1) {
+    formula = formula.substr(3, n - 4);  // 1/(2+3) becomes 2+3 again
+  } else {
+    formula = name + "(" + formula + ")";
+  }
+  rewriteFormula(formula);
+  if (!mainState.formulaFieldText.empty())
+    returnFocus();
+  else
+    sendFocusedKey(Key::Left);
+}
+
+// The undo button: the formula field takes the last snapshot back.
+void undo() {
+  std::string taken;
+  if (!mainState.undoStack.empty()) {
+    taken = mainState.undoStack.back();
+    mainState.undoStack.pop_back();
+  }
+  if (!mainState.undoSnapshot.empty()) {
+    mainState.snapshotPending = false;
+    setWindowText(mainState.mainWindow, FormulaField, taken);
+  }
+  returnFocus();
+}
+
+void resultToField(int fieldId) {
+  if (engine.errorText.empty()) setWindowText(mainWindow(), fieldId, present.resultText);
+}
+
+void appendAssignment(int fieldId, char letter) {
+  const std::string value = windowText(mainWindow(), fieldId);
+  if (!value.empty()) mainState.formulaFieldText += std::string("; ") + letter + "=" + value;
 }
 
 // What one button does.
@@ -222,49 +266,10 @@ void sendFocusedKey(Key key) {
   sendKey(mainWindow(), mainState.focusedField, key);
 }
 
-void wrapFormula(const std::string& name) {
-  mainState.formulaFieldText = formulaField();
-  std::string& formula = mainState.formulaFieldText;
-  const std::size_t n = formula.size();
-  const bool openEnd = n > 0 && (isOperator(formula, n - 1) || formula[n - 1] == '(');
-  if (openEnd) {
-    formula += name + "(";
-  } else if (name == "1/" && formula.compare(0, 3, "1/(") == 0 && n > 0 && formula[n - 1] == ')' &&
-             formula.find(')') == n - 1) {
-    formula = formula.substr(3, n - 4);  // 1/(2+3) becomes 2+3 again
-  } else {
-    formula = name + "(" + formula + ")";
-  }
-  rewriteFormula(formula);
-  if (!mainState.formulaFieldText.empty())
-    returnFocus();
-  else
-    sendFocusedKey(Key::Left);
-}
-
 // A click into a tool window gives it the keyboard; the main window takes it back after every
 // button, so that typing goes on in its field.
-void undo() {
-  std::string taken;
-  if (!mainState.undoStack.empty()) {
-    taken = mainState.undoStack.back();
-    mainState.undoStack.pop_back();
-  }
-  if (!mainState.undoSnapshot.empty()) {
-    mainState.snapshotPending = false;
-    setWindowText(mainState.mainWindow, FormulaField, taken);
-  }
-  returnFocus();
-}
-
 void returnFocus() {
-  if (mainState.regressionWindow != kNoWindow || mainState.scientificWindow != kNoWindow ||
-      mainState.programmersWindow != kNoWindow)
-    setFocus(mainWindow(), mainState.focusedField);
-}
-
-void resultToField(int fieldId) {
-  if (engine.errorText.empty()) setWindowText(mainWindow(), fieldId, present.resultText);
+  if (anyToolWindowOpen()) setFocus(mainWindow(), mainState.focusedField);
 }
 
 bool readClipboardText(std::string& text) {
@@ -334,11 +339,6 @@ void appendVariableLines(std::string& text) {
     }
     if (used) text += std::string("\r\n") + v.letter + " = " + windowText(mainWindow(), v.field);
   }
-}
-
-void appendAssignment(int fieldId, char letter) {
-  const std::string value = windowText(mainWindow(), fieldId);
-  if (!value.empty()) mainState.formulaFieldText += std::string("; ") + letter + "=" + value;
 }
 
 void pressMainButton(int id) {

@@ -6,11 +6,12 @@
 #include "resources/help_panels.h"
 #include "window/main_window_state.h"
 
-HelpState helpState;
-
 namespace {
 
-const char* const kUsingHelpEnglish =
+// A help book is open; without one every request does nothing.
+bool helpAvailable = false;
+
+constexpr MessagePair kUsingHelp = {
     "# Using help\n\n"
     "The list on the left holds the **contents**: every page of the help in a sensible order. Click a "
     "title to read its page. The **index** lists the keywords of all pages; type into the filter field "
@@ -18,8 +19,7 @@ const char* const kUsingHelpEnglish =
     "Underlined words in a page lead to another page. **Back** and **Forward** go through the pages "
     "you have read.\n\n"
     "In the calculator, **F1** shows the help of the control you are in, and the **help** button "
-    "followed by any button shows what that button does.\n";
-const char* const kUsingHelpGerman =
+    "followed by any button shows what that button does.\n",
     "# Benutzung der Hilfe\n\n"
     "Die Liste links ist das **Inhaltsverzeichnis**: alle Seiten der Hilfe in einer sinnvollen "
     "Reihenfolge. Ein Klick auf einen Titel zeigt seine Seite. Der **Index** listet die Stichw\xC3\xB6rter "
@@ -28,12 +28,29 @@ const char* const kUsingHelpGerman =
     "Unterstrichene W\xC3\xB6rter f\xC3\xBChren zu einer anderen Seite. **Zur\xC3\xBC" "ck** und **Vor** "
     "gehen durch die gelesenen Seiten.\n\n"
     "Im Rechner zeigt **F1** die Hilfe des Elements, in dem Sie gerade sind, und der Knopf **help** "
-    "gefolgt von einem beliebigen Knopf zeigt, was dieser Knopf tut.\n";
+    "gefolgt von einem beliebigen Knopf zeigt, was dieser Knopf tut.\n"};
+
+// The viewer's own captions (UTF-8).
+struct CaptionWords {
+  MessagePair contents, index, filter, back, forward, usingHelp;
+};
+constexpr CaptionWords kCaptionWords = {.contents = {"Contents", "Inhalt"},
+                                        .index = {"Index", "Index"},
+                                        .filter = {"Filter", "Filter"},
+                                        .back = {"Back", "Zur\xC3\xBC" "ck"},
+                                        .forward = {"Forward", "Vor"},
+                                        .usingHelp = {"Using help", "Benutzung der Hilfe"}};
+
+HelpCaptions captions() {
+  const CaptionWords& w = kCaptionWords;
+  return {.contents = chooseText(w.contents), .index = chooseText(w.index), .filter = chooseText(w.filter),
+          .back = chooseText(w.back), .forward = chooseText(w.forward), .usingHelp = chooseText(w.usingHelp)};
+}
 
 void failedToDisplay() { messageBox(kNoWindow, "Failed to display help panel.", MessageBoxStyle::OkError); }
 
 void request(HelpView view, int panel) {
-  if (!helpState.helpAvailable) return;
+  if (!helpAvailable) return;
   if (!showHelp(view, panel)) failedToDisplay();
 }
 
@@ -55,16 +72,15 @@ void createHelp() {
   for (const HelpIndexEntry& entry : helpIndex(document))
     for (HelpPage& page : book.pages)
       if (page.number == entry.panel) page.keywords.push_back(entry.text);
-  book.usingHelp = chooseText(kUsingHelpEnglish, kUsingHelpGerman);
-  if (engine.language == German)
-    book.captions = {"Inhalt", "Index", "Filter", "Zur\xC3\xBC" "ck", "Vor", "Benutzung der Hilfe"};
+  book.usingHelp = chooseText(kUsingHelp);
+  book.captions = captions();
   openHelpBook(book);
-  helpState.helpAvailable = true;
+  helpAvailable = true;
 }
 
 void destroyHelp() {
-  if (helpState.helpAvailable) closeHelpBook();
-  helpState = HelpState{};
+  if (helpAvailable) closeHelpBook();
+  helpAvailable = false;
 }
 
 void showHelpPanel(HelpPanelNumber panel) { request(HelpView::Page, panel); }

@@ -9,11 +9,6 @@
 #include "platform/window_system.h"
 #include "resources/help_panels.h"
 
-struct HelpState {
-  bool helpAvailable = false;  // a help book is open; without one every request does nothing
-};
-extern HelpState helpState;
-
 // Opens the help of the current language; "Failed to load help manager." when its file is missing
 // or unreadable, after which every request does nothing.
 void createHelp();

@@ -13,7 +13,7 @@
 #include "window/help.h"
 #include "window/language.h"
 #include "window/system_menu.h"
-#include "window/tool_windows.h"
+#include "window/button_help.h"
 #include "window/history.h"
 #include "window/history_file.h"
 #include "window/main_window_state.h"
@@ -104,7 +104,7 @@ void applyResizingRules(Window w, WindowRect& request) {
 
 void startMainWindow(Window w) {
   mainState.mainWindow = w;
-  mainState.scientificWindow = mainState.programmersWindow = mainState.regressionWindow = kNoWindow;
+  for (const ToolWindow& tool : kToolWindows) mainState.*tool.handle = kNoWindow;
   if (mainState.hasColourFile) loadColourFile();
   WindowRect frame = windowRect(w, 0);
   frame.x = mainState.startX < 0 ? 1 : mainState.startX;
@@ -158,9 +158,7 @@ void tick(Window w) {
     // a history list the user opened at once keeps the keys: the formula field's focus would hide
     // it; and keys the user took to a tool window (F6, a click into the Regression window's field)
     // stay there, as do those of a window opened before the tick (F1's help viewer)
-    const bool toolWindowOpen = mainState.scientificWindow != kNoWindow ||
-                                mainState.programmersWindow != kNoWindow || mainState.regressionWindow != kNoWindow;
-    if (!toolWindowOpen) setFocusWithin(w, mainState.historyShown != 0 ? HistoryList : FormulaField);
+    if (!anyToolWindowOpen()) setFocusWithin(w, mainState.historyShown != 0 ? HistoryList : FormulaField);
   }
   if (variables.zInUse) takeClipboardText(ZField, variables.storedZText, kZFieldLimit, true);
   undoTick();
