@@ -249,21 +249,3 @@ const char* accessibleLabelOf(int dialogId, int controlId) {
       return chooseText(a.words);
   return nullptr;
 }
-
-bool sameRadioGroup(const DialogTemplate& dialog, int a, int b) {
-  int group = 0, groupOfA = -1, groupOfB = -1;
-  for (int i = 0; i < dialog.controlCount; ++i) {
-    const ControlTemplate& c = dialog.controls[i];
-    if (c.style & StyleGroupStart) ++group;
-    if (c.kind != ControlKind::RadioButton) continue;
-    if (c.id == a) groupOfA = group;
-    if (c.id == b) groupOfB = group;
-  }
-  return groupOfA >= 0 && groupOfA == groupOfB;
-}
-
-const ControlTemplate* findControlTemplate(const DialogTemplate& dialog, int id) {
-  for (int i = 0; i < dialog.controlCount; ++i)
-    if (dialog.controls[i].id == id) return &dialog.controls[i];
-  return nullptr;
-}

@@ -9,11 +9,11 @@
 
 namespace {
 
-// 0: the control has no panel of its own.
-int panelOf(int id) {
+// The row of the control's panel, or nullptr: the control has no panel of its own.
+const PanelControls* panelRowOf(int id) {
   for (const PanelControls& p : kButtonPanels)
-    if (id >= p.first && id <= p.last) return p.panel;
-  return 0;
+    if (id >= p.first && id <= p.last) return &p;
+  return nullptr;
 }
 
 // A click that asked for an explanation may have ticked "degree" or moved a radio button of the
@@ -45,8 +45,8 @@ void explainControl(int id) {
   if (id == AutoclipBox) setChecked(mainState.mainWindow, AutoclipBox, mainState.autoclip);
   if (id == ClipvarBox) setChecked(mainState.mainWindow, ClipvarBox, mainState.clipvar);
   showToolWindowSettings(id);
-  if (const int panel = panelOf(id); panel != 0)
-    showHelpPanel(panel);
+  if (const PanelControls* row = panelRowOf(id))
+    showHelpPanel(row->panel);
   else
     showHelpContents();
   returnFocus();

@@ -83,7 +83,7 @@ void destroyHelp() {
   helpAvailable = false;
 }
 
-void showHelpPanel(int panel) { request(HelpView::Page, panel); }
+void showHelpPanel(HelpPanelNumber panel) { request(HelpView::Page, panel); }
 void showHelpContents() { request(HelpView::Contents, 0); }
 void showHelpIndex() { request(HelpView::Index, 0); }
 void showUsingHelp() { request(HelpView::UsingHelp, 0); }
@@ -91,7 +91,7 @@ void showUsingHelp() { request(HelpView::UsingHelp, 0); }
 void showHelpForControl(int dialogId, int controlId) {
   for (const F1Window& window : kF1Table) {
     if (window.dialog != dialogId) continue;
-    int panel = window.panel;
+    HelpPanelNumber panel = window.panel;
     for (std::size_t i = 0; i < window.count; ++i)
       if (window.entries[i].control == controlId) panel = window.entries[i].panel;
     showHelpPanel(panel);

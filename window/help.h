@@ -7,6 +7,7 @@
 
 #include "files/help_document.h"
 #include "platform/window_system.h"
+#include "resources/help_panels.h"
 
 // Opens the help of the current language; "Failed to load help manager." when its file is missing
 // or unreadable, after which every request does nothing.
@@ -14,7 +15,7 @@ void createHelp();
 void destroyHelp();
 
 // "Failed to display help panel." for a panel the file lacks.
-void showHelpPanel(int panel);
+void showHelpPanel(HelpPanelNumber panel);
 void showHelpContents();
 void showHelpIndex();
 void showUsingHelp();

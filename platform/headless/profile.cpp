@@ -39,10 +39,11 @@ bool readProfileData(const std::string& application, const std::string& key, std
 bool platformcore::backendWriteProfileData(const std::string& application, const std::string& key,
                                            const std::string& bytes) {
   if (!profileFile().empty()) readFile();
-  const std::string before = values.count(profileSlot(application, key)) ? values[profileSlot(application, key)] : std::string();
-  values[profileSlot(application, key)] = bytes;
+  const std::string slot = profileSlot(application, key);
+  const std::string before = values.count(slot) ? values[slot] : std::string();
+  values[slot] = bytes;
   if (profileFile().empty() || writeFile()) return true;
-  values[profileSlot(application, key)] = before;
+  values[slot] = before;
   return false;
 }
 

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kUnmarkedDialog = 900;  // a template without FrameColourMenu
-
 std::vector<std::string> textsOf(const std::vector<MenuEntry>& entries, int from) {
   std::vector<std::string> texts;
   for (std::size_t i = static_cast<std::size_t>(from); i < entries.size(); ++i)
@@ -20,8 +18,8 @@ std::vector<std::string> textsOf(const std::vector<MenuEntry>& entries, int from
 }  // namespace
 
 TEST_F(PlatformContract, ColourEntriesFollowTheTemplateAndTheProgramsWords) {
-  ASSERT_NE(findDialogTemplate(kMainDialog)->frame & FrameColourMenu, 0u);
-  ASSERT_EQ(findDialogTemplate(kUnmarkedDialog)->frame & FrameColourMenu, 0u);
+  ASSERT_NE(findDialogTemplate(kContractDialog)->frame & FrameColourMenu, 0u);
+  ASSERT_EQ(findDialogTemplate(kPlainDialog)->frame & FrameColourMenu, 0u);
   setColourMenuTexts({"ink ...", "paper ...", "as the window"});
   runMainWindow([](Window w) {
     const std::vector<MenuEntry> own = driverMenuEntries(w);
@@ -43,7 +41,7 @@ TEST_F(PlatformContract, ColourEntriesFollowTheTemplateAndTheProgramsWords) {
     driverOpenMenu(w, ctl::kPlus);
     EXPECT_EQ(shownColour(w, ctl::kPlus, ColourKind::Background), 0x123456);
 
-    const Window unmarked = loadDialog(kUnmarkedDialog, recordingProcedure, w);
+    const Window unmarked = loadDialog(kPlainDialog, recordingProcedure, w);
     ASSERT_NE(unmarked, kNoWindow);
     EXPECT_TRUE(driverMenuEntries(unmarked).empty()) << "no colours, and the program appended nothing";
     appendMenuEntry(unmarked, {702, "Info"});

@@ -9,7 +9,6 @@
 #include "window/system_menu.h"
 
 namespace {
-constexpr int kHelpButton = 190, kAllClear = 166;
 
 // The program's part of the menu: the separator and the nine entries it appends.
 std::vector<std::string> programEntries(Window w) {
@@ -63,7 +62,7 @@ TEST_F(Scenario, MenuEntriesFollowTheLanguageAndTheSettings) {
                                                      "Start in Symbolgr\x94\xE1" "e"}));
     driverType(w, FormulaField, "5/0");
     EXPECT_EQ(text(w, StatusLine), "Division durch Null");
-    EXPECT_EQ(text(w, kAllClear), "AC") << "the controls keep their texts";
+    EXPECT_EQ(text(w, AllClearButton), "AC") << "the controls keep their texts";
     choose(w, MenuLanguage);
     driverType(w, FormulaField, "+1");
     EXPECT_EQ(text(w, StatusLine), "division by zero");
@@ -90,7 +89,7 @@ TEST_F(Scenario, StartMinimizedExplainsItselfOnceAndHoldsForTheNextStart) {
 
 TEST_F(Scenario, MenuEntryInHelpModeIsCarriedOutAndShowsTheContents) {
   run({}, [](Window w) {
-    driverClick(w, kHelpButton);
+    driverClick(w, HelpButton);
     choose(w, MenuFloatOnTop);
     EXPECT_TRUE(mainState.floatOnTop);
     EXPECT_FALSE(mainState.helpMode);
