@@ -5,23 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "files/help_document.h"
 #include "platform/window_system.h"
-#include "window/help_document.h"
-
-inline constexpr const char* kEnglishHelpFile = "NUMRA_E.HLP";
-inline constexpr const char* kGermanHelpFile = "NUMRA_G.HLP";
-
-struct HelpState {
-  bool helpAvailable = false;  // the help file was read; without it every request does nothing
-  bool bookOpen = false;       // its book is open in the help viewer, from the first request on
-  std::string text;            // the file's text until then
-};
-extern HelpState helpState;
-
-// Where a help file is looked for, in this order: beside the program, the installed data folder
-// beside it (../share/numora), the user's data folder ($XDG_DATA_HOME/numora) and the system's
-// ($XDG_DATA_DIRS, each with /numora).
-std::vector<std::string> helpFileCandidates(const std::string& fileName);
+#include "resources/help_panels.h"
 
 // Reads the help file of the current language, whose book the first request opens; "Failed to load
 // help manager." when the file is missing or unreadable, after which every request does nothing.
@@ -29,7 +15,7 @@ void createHelp();
 void destroyHelp();
 
 // "Failed to display help panel." for a panel the file lacks.
-void showHelpPanel(int panel);
+void showHelpPanel(HelpPanelNumber panel);
 void showHelpContents();
 void showHelpIndex();
 void showUsingHelp();
