@@ -1,6 +1,6 @@
 // Memory over a long session, on the Qt backend (offscreen unless a display is given): round after
 // round the whole text of a field is selected and replaced by a paste of a long formula (two of
-// them by turns, so that every paste changes the text), then edited by three keystrokes. The
+// them by turns, so that every paste changes the text), then edited by four keystrokes. The
 // resident set (VmRSS) is read at the start and after 1,000, 10,000 and 20,000 rounds: a memory
 // that is bounded stops growing, one that is not grows with every round.
 #include <benchmark/benchmark.h>
@@ -67,7 +67,7 @@ void rounds(void*) {
         driverClick(w, session.field);
         driverPressChord("Ctrl+A");
         driverPaste(w, session.field);
-        driverType(w, session.field, "+3");
+        driverType(w, session.field, "+34");  // and the 4 taken back: a formula without an error
         driverKey(w, session.field, Key::Backspace);
         if (session.ticks)
           for (int t = 0; t < 3; ++t) driverTick(w, kMainTimer);

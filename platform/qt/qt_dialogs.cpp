@@ -145,6 +145,7 @@ void backendInsertText(Window window, int id, const std::string& text) {
   QWidget* widget = control ? control->widget.data() : nullptr;
   if (auto* field = qobject_cast<QLineEdit*>(widget); field && !field->isReadOnly()) {
     field->insert(fromCp850(text));
+    dropToolkitUndo(window, id);
   } else if (auto* lines = qobject_cast<QPlainTextEdit*>(widget); lines && !lines->isReadOnly()) {
     // The program ends lines with CR LF; the widget with LF.
     lines->insertPlainText(fromCp850(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
