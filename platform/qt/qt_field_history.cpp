@@ -68,6 +68,16 @@ void emptyToolkitUndo(QLineEdit& field) {
   placeSelection(field, cursor, anchor);
 }
 
+void dropToolkitUndo(Window window, int id) {
+  Control* control = findControl(window, id);
+  QLineEdit* field = lineEditOf(window, id);
+  if (!control || !field) return;
+  control->toolkitDropPending = false;
+  if (control->toolkitNoted <= kToolkitUndoLimit) return;
+  control->toolkitNoted = 0;
+  emptyToolkitUndo(*field);
+}
+
 // The text changed: by the user a step of the history, by the program the end of it.
 void noteChange(Window window, int id) {
   Control* control = findControl(window, id);
@@ -78,7 +88,8 @@ void noteChange(Window window, int id) {
     forgetEdits(control->edits);
     control->toolkitNoted = 0;
   } else {
-    control->toolkitNoted += noteEdit(control->edits, control->shown, now);
+    // the same text over itself is no step of the history, but the line edit notes it as well
+    control->toolkitNoted += std::max<std::size_t>(noteEdit(control->edits, control->shown, now), 1);
   }
   control->changing = Control::Change::ByUser;
   control->shown = now;
@@ -140,14 +151,9 @@ void setFieldLimit(Window window, int id, int limit) {
   }
 }
 
-void dropToolkitUndo(Window window, int id) {
-  Control* control = findControl(window, id);
-  QLineEdit* field = lineEditOf(window, id);
-  if (!control || !field) return;
-  control->toolkitDropPending = false;
-  if (control->toolkitNoted <= kToolkitUndoLimit) return;
-  control->toolkitNoted = 0;
-  emptyToolkitUndo(*field);
+void noteToolkitUndo(Window window, int id, std::size_t entries) {
+  if (Control* control = findControl(window, id)) control->toolkitNoted += entries;
+  dropToolkitUndo(window, id);
 }
 
 void takeOverEditActions(Window window, int id, QMenu& menu) {

@@ -194,8 +194,9 @@ void takeOverEditActions(Window window, int id, QMenu& menu);
 // The toolkit's undo and redo keys beyond the core's chords (QKeySequence::Undo, ::Redo) on an
 // entry field: true when the key was one of them and went to the field's own undo.
 bool fieldUndoKey(Window window, int id, const QKeyEvent& key);
-// After a paste, the line edit's own undo is emptied at once when it has noted much.
-void dropToolkitUndo(Window window, int id);
+// A paste made the line edit note about `entries` steps of its own undo (the characters it
+// replaced and inserted): when it has noted many, its undo is emptied at once.
+void noteToolkitUndo(Window window, int id, std::size_t entries);
 void deliverKey(QWidget* widget, int qtKey, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // One typed character (code page 850), as its key press.
 void deliverCharacter(QWidget* widget, char character);

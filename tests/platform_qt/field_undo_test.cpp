@@ -25,6 +25,9 @@ TEST_F(QtBackend, ALongChangeLeavesNothingInTheLineEditsOwnUndo) {
     EXPECT_EQ(windowText(w, kFormula), "12") << "the field's own undo takes the paste back";
     qtUserPress(w, UserKey::Redo);
     ASSERT_EQ(windowText(w, kFormula), pasted);
+    driverPressChord("Ctrl+A");
+    driverPaste(w, kFormula);  // the same text again, which the line edit notes all the same
+    EXPECT_FALSE(qtLineEditKeepsUndo(w, kFormula));
 
     driverPressChord("Ctrl+A");
     driverKey(w, kFormula, Key::Delete);  // the line edit removes the 6,000 characters itself
