@@ -107,6 +107,10 @@ void noteCursor(Window window, int id) {
   if (const QLineEdit* field = lineEditOf(window, id); control && field) control->shown = stateOf(*field);
 }
 
+// The line edit names its menu's entries by its own translation of these words (and the keys
+// after them), in whatever language the toolkit speaks: so they are known by them.
+bool entryIs(const QAction& action, const char* words) { return action.text().startsWith(QLineEdit::tr(words)); }
+
 }  // namespace
 
 void watchEdits(Window window, int id, QLineEdit* field) {
@@ -161,12 +165,17 @@ void takeOverEditActions(Window window, int id, QMenu& menu) {
   const Control* control = findControl(window, id);
   if (!field || !control) return;
   for (QAction* action : menu.actions()) {
-    const bool undo = action->objectName() == QLatin1String("edit-undo");
-    if (!undo && action->objectName() != QLatin1String("edit-redo")) continue;
-    QObject::disconnect(action, &QAction::triggered, field, nullptr);
-    const FieldCommand command = undo ? FieldCommand::Undo : FieldCommand::Redo;
-    action->setEnabled(!field->isReadOnly() && (undo ? canUndo(control->edits) : canRedo(control->edits)));
-    QObject::connect(action, &QAction::triggered, field, [window, id, command] { backendFieldCommand(window, id, command); });
+    const bool undo = entryIs(*action, "&Undo"), redo = entryIs(*action, "&Redo");
+    if (entryIs(*action, "&Paste")) {
+      QObject::disconnect(action, &QAction::triggered, field, nullptr);
+      QObject::connect(action, &QAction::triggered, field, [window, id] { pasteIntoField(window, id); });
+    } else if (undo || redo) {
+      QObject::disconnect(action, &QAction::triggered, field, nullptr);
+      const FieldCommand command = undo ? FieldCommand::Undo : FieldCommand::Redo;
+      action->setEnabled(!field->isReadOnly() && (undo ? canUndo(control->edits) : canRedo(control->edits)));
+      QObject::connect(action, &QAction::triggered, field,
+                       [window, id, command] { backendFieldCommand(window, id, command); });
+    }
   }
 }
 

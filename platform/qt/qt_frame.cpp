@@ -164,11 +164,6 @@ bool controlEvent(Window window, int id, QWidget* widget, QEvent* event) {
   const bool menuKey = event->type() == QEvent::KeyPress && isMenuKey(static_cast<QKeyEvent*>(event));
   if (event->type() == QEvent::ContextMenu || menuKey) {
     QPointer<QMenu> menu = field->createStandardContextMenu();
-    for (QAction* action : menu->actions()) {
-      if (action->objectName() != QLatin1String("edit-paste")) continue;
-      QObject::disconnect(action, &QAction::triggered, field, &QLineEdit::paste);
-      QObject::connect(action, &QAction::triggered, field, [window, id] { pasteIntoField(window, id); });
-    }
     takeOverEditActions(window, id, *menu);
     const QPoint where = menuKey ? field->mapToGlobal(field->rect().center())
                                  : static_cast<QContextMenuEvent*>(event)->globalPos();

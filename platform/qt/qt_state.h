@@ -184,8 +184,9 @@ void paintColours(QWidget* widget, ControlKind kind, int foreground, int backgro
 // An entry field's undo is the core's bounded EditHistory, not the line edit's own, which keeps
 // every character of every change for as long as the field lives. watchEdits makes a new field
 // note the user's changes; a text the program sets ends the history (setFieldText, and
-// setFieldLimit when it cuts the text); takeOverEditActions
-// gives a field's standard menu that undo instead of the line edit's (backendFieldCommand).
+// setFieldLimit when it cuts the text); takeOverEditActions gives a field's standard menu that
+// undo instead of the line edit's (backendFieldCommand), and the program's paste
+// (pasteIntoField).
 void watchEdits(Window window, int id, QLineEdit* field);
 void startEdits(Control& control);  // the new control's field as it stands
 void setFieldText(Window window, int id, const QString& text);
