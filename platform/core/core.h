@@ -61,6 +61,9 @@ struct Dialog {
   Frame* frame = nullptr;  // made by backendCreateFrame, freed by backendDestroyFrame
 };
 
+// The announcements the record keeps at most; past them the older half goes.
+inline constexpr std::size_t kAnnouncementsKept = 1000;
+
 // What reached the user and what the driver has set up, kept until the driver is reset.
 struct Recorded {
   void (*script)(void*) = nullptr;
