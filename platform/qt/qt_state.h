@@ -40,11 +40,11 @@ struct Control {
   // around the margin, of a drop-down list the box together with its dropped list.
   WindowRect rect;
   // Of an entry field (qt_field_history.cpp): the user's changes for undo and redo, the field as
-  // it stood after the last change (UTF-8, positions in bytes), who makes the change under way,
-  // and how much the line edit's own undo has noted since it was last emptied.
+  // it stood last (UTF-8, positions in bytes), who makes the change under way, how much the line
+  // edit's own undo has noted since it was last emptied, and whether emptying it is on its way.
   EditHistory edits;
   FieldState shown;
-  enum class Change { ByUser, ByProgram, ByUndo } changing = Change::ByUser;
+  enum class Change { ByUser, ByProgram } changing = Change::ByUser;
   std::size_t toolkitNoted = 0;
   bool toolkitDropPending = false;
 };
