@@ -1,16 +1,12 @@
-// The main window's buttons and what they type, move, wrap or transfer.
+// Typing into the main window's fields, the keys sent to them, and the transfers between the
+// fields and the clipboard.
 #include "window/editing.h"
 
 #include "engine/capacities.h"
 #include "engine/engine_state.h"
-#include "engine/functions.h"
-#include "engine/text_primitives.h"
 #include "engine/variables.h"
 #include "present/output_formats.h"
-#include "window/history.h"
 #include "window/main_window_state.h"
-#include "window/recalculation.h"
-#include "window/tool_windows.h"
 
 namespace {
 
@@ -19,150 +15,6 @@ Window mainWindow() { return mainState.mainWindow; }
 std::string formulaField() { return windowText(mainWindow(), FormulaField); }
 
 void setFormula(const std::string& text) { setWindowText(mainWindow(), FormulaField, text); }
-
-// A field the program sets shows its text from the start; a formula that a button rewrote while
-// the user composes it keeps the cursor behind it, so that typing goes on at its end.
-void rewriteFormula(const std::string& text) {
-  setFormula(text);
-  sendKey(mainWindow(), FormulaField, Key::End);
-}
-
-// What one button does.
-enum class Action { Type, TypeOperator, Key, Call };
-struct ButtonAction {
-  int id;
-  Action action;
-  const char* text;  // Type: the text
-  Key key;           // Key: the key
-  void (*call)();    // Call: the handler
-};
-
-void pressDecimal() { typeText(engine.language != English ? "," : ".", TypeKeys); }
-void pressReciprocal() { wrapFormula("1/"); }
-void pressComment() {
-  typeText("[]", TypeKeys);
-  sendFocusedKey(Key::Left);
-}
-void pressResultAsFormula() {
-  if (!present.resultText.empty() && resultAsFormula()) rewriteFormula(present.resultFormulaText);
-  returnFocus();
-}
-void pressResultToX() {
-  resultToField(XField);
-  returnFocus();
-}
-void pressResultToY() {
-  resultToField(YField);
-  returnFocus();
-}
-void pressFormulaToClipboard() {
-  if (!mainState.formulaFieldText.empty()) copyToClipboard(mainState.formulaFieldText);
-  returnFocus();
-}
-void pressResultToClipboard() {
-  if (engine.errorText.empty()) copyToClipboard(present.resultText);
-  returnFocus();
-}
-void pressClipboardToFormula() {
-  takeClipboardText(FormulaField, mainState.formulaFieldText, kFormulaRoom, false);
-  sendKey(mainWindow(), FormulaField, Key::End);  // the formula is composed on from its end
-  returnFocus();
-}
-void pressEquationToClipboard() {
-  if (engine.errorText.empty()) {
-    std::string equation = mainState.formulaFieldText + " = " + present.resultText;
-    appendVariableLines(equation);
-    copyToClipboard(equation);
-  }
-  returnFocus();
-}
-
-void pressAllClear() {
-  std::string& formula = mainState.formulaFieldText;
-  if ((engine.errorText.empty() || (!formula.empty() && formula[0] == '[')) && !formula.empty()) {
-    const std::size_t opening = formula.find('['), closing = formula.find(']');
-    if (opening != std::string::npos && closing != std::string::npos) {
-      std::string name = formula.substr(0, closing + 1);
-      findHistoryEntry(name, HistoryRemove);  // a named formula stored again replaces its older entry
-    }
-    appendAssignment(VField, 'V');
-    appendAssignment(WField, 'W');
-    appendAssignment(XField, 'X');
-    appendAssignment(YField, 'Y');
-    addHistoryEntry(formula);
-  }
-  for (int field : {FormulaField, VField, WField, XField, YField, ZField}) setWindowText(mainWindow(), field, "");
-  returnFocus();
-}
-
-void toggleHistory(int kind) {
-  if (mainState.historyShown != 0)
-    hideHistoryList();
-  else
-    showHistoryList(kind);
-}
-void pressComments() { toggleHistory(1); }
-void pressHistoryFormulas() { toggleHistory(2); }
-
-void pressRegression() {
-  openRegressionWindow();
-  returnFocus();
-}
-void pressFunctions() {
-  openScientificWindow();
-  returnFocus();
-}
-void pressProgrammers() {
-  openProgrammersWindow();
-  returnFocus();
-}
-void pressHelp() { startButtonHelp(); }
-
-constexpr ButtonAction kMainButtons[] = {
-    {103, Action::Type, "0", Key::Home, nullptr}, {104, Action::Type, "1", Key::Home, nullptr},
-    {105, Action::Type, "2", Key::Home, nullptr}, {106, Action::Type, "3", Key::Home, nullptr},
-    {107, Action::Type, "4", Key::Home, nullptr}, {108, Action::Type, "5", Key::Home, nullptr},
-    {109, Action::Type, "6", Key::Home, nullptr}, {110, Action::Type, "7", Key::Home, nullptr},
-    {111, Action::Type, "8", Key::Home, nullptr}, {112, Action::Type, "9", Key::Home, nullptr},
-    {113, Action::Type, "+", Key::Home, nullptr}, {114, Action::Type, "-", Key::Home, nullptr},
-    {115, Action::TypeOperator, "/", Key::Home, nullptr}, {116, Action::TypeOperator, "*", Key::Home, nullptr},
-    {122, Action::Type, "(", Key::Home, nullptr}, {123, Action::Type, ")", Key::Home, nullptr},
-    {124, Action::Type, "'", Key::Home, nullptr}, {125, Action::TypeOperator, "^", Key::Home, nullptr},
-    {126, Action::Type, "e", Key::Home, nullptr}, {127, Action::Call, nullptr, Key::Home, pressDecimal},
-    {128, Action::Call, nullptr, Key::Home, pressReciprocal}, {129, Action::Call, nullptr, Key::Home, pressRegression},
-    {145, Action::Type, "%", Key::Home, nullptr}, {146, Action::Call, nullptr, Key::Home, pressComment},
-    {147, Action::Call, nullptr, Key::Home, pressHistoryFormulas}, {148, Action::Call, nullptr, Key::Home, pressComments},
-    {149, Action::Call, nullptr, Key::Home, pressResultAsFormula},
-    {151, Action::Type, "X", Key::Home, nullptr}, {152, Action::Type, "Y", Key::Home, nullptr},
-    {153, Action::Type, "Z", Key::Home, nullptr}, {154, Action::Type, "W", Key::Home, nullptr},
-    {155, Action::Type, "V", Key::Home, nullptr},
-    {162, Action::Call, nullptr, Key::Home, pressFunctions}, {163, Action::Call, nullptr, Key::Home, undo},
-    {164, Action::Call, nullptr, Key::Home, pressResultToX}, {166, Action::Call, nullptr, Key::Home, pressAllClear},
-    {167, Action::Call, nullptr, Key::Home, pressResultToY},
-    {168, Action::Call, nullptr, Key::Home, pressFormulaToClipboard},
-    {169, Action::Call, nullptr, Key::Home, pressResultToClipboard},
-    {170, Action::Call, nullptr, Key::Home, pressClipboardToFormula},
-    {172, Action::Call, nullptr, Key::Home, pressEquationToClipboard},
-    {181, Action::Call, nullptr, Key::Home, pressProgrammers},
-    {182, Action::Key, nullptr, Key::Backspace, nullptr}, {183, Action::Key, nullptr, Key::Left, nullptr},
-    {184, Action::Key, nullptr, Key::Right, nullptr}, {185, Action::Key, nullptr, Key::Delete, nullptr},
-    {186, Action::Key, nullptr, Key::Home, nullptr}, {187, Action::Key, nullptr, Key::End, nullptr},
-    {190, Action::Call, nullptr, Key::Home, pressHelp},
-};
-
-// The texts of the tool windows' buttons.
-struct ToolText {
-  int id;
-  const char* text;
-  TypeMode mode;
-};
-constexpr ToolText kToolTexts[] = {
-    {231, "Pi", TypeKeys},  {232, "Eul", TypeKeys}, {310, "A", TypeKeys},  {311, "B", TypeKeys},
-    {312, "C", TypeKeys},   {313, "D", TypeKeys},   {314, "E", TypeKeys},  {315, "F", TypeKeys},
-    {321, "#h", TypeKeys},  {322, "#o", TypeKeys},  {323, "#b", TypeKeys}, {324, "#a", TypeKeys},
-    {350, "&", TypeOperator}, {351, "|", TypeOperator}, {352, "\\", TypeOperator},
-    {353, "<", TypeOperator}, {354, ">", TypeOperator}, {355, "~", TypeOperator},
-};
 
 // One line per joined clipboard line: "12\r\n30\r\n-4" becomes "12+30-4".
 std::string joinLines(const std::string& source, std::size_t limit, std::size_t& read) {
@@ -191,6 +43,11 @@ std::string joinLines(const std::string& source, std::size_t limit, std::size_t&
 
 }  // namespace
 
+void rewriteFormula(const std::string& text) {
+  setFormula(text);
+  sendKey(mainWindow(), FormulaField, Key::End);
+}
+
 void typeText(const std::string& text, TypeMode mode) {
   if (mode == TypeOperator && mainState.focusedField == FormulaField && !text.empty()) {
     mainState.formulaFieldText = formulaField();
@@ -214,36 +71,10 @@ void sendFocusedKey(Key key) {
   sendKey(mainWindow(), mainState.focusedField, key);
 }
 
-void wrapFormula(const std::string& name) {
-  mainState.formulaFieldText = formulaField();
-  std::string& formula = mainState.formulaFieldText;
-  const std::size_t n = formula.size();
-  const bool openEnd = n > 0 && (isOperator(formula, n - 1) || formula[n - 1] == '(');
-  if (openEnd) {
-    formula += name + "(";
-  } else if (name == "1/" && formula.compare(0, 3, "1/(") == 0 && n > 0 && formula[n - 1] == ')' &&
-             formula.find(')') == n - 1) {
-    formula = formula.substr(3, n - 4);  // 1/(2+3) becomes 2+3 again
-  } else {
-    formula = name + "(" + formula + ")";
-  }
-  rewriteFormula(formula);
-  if (!mainState.formulaFieldText.empty())
-    returnFocus();
-  else
-    sendFocusedKey(Key::Left);
-}
-
 // A click into a tool window gives it the keyboard; the main window takes it back after every
 // button, so that typing goes on in its field.
 void returnFocus() {
-  if (mainState.regressionWindow != kNoWindow || mainState.scientificWindow != kNoWindow ||
-      mainState.programmersWindow != kNoWindow)
-    setFocus(mainWindow(), mainState.focusedField);
-}
-
-void resultToField(int fieldId) {
-  if (engine.errorText.empty()) setWindowText(mainWindow(), fieldId, present.resultText);
+  if (anyToolWindowOpen()) setFocus(mainWindow(), mainState.focusedField);
 }
 
 bool readClipboardText(std::string& text) {
@@ -313,35 +144,4 @@ void appendVariableLines(std::string& text) {
     }
     if (used) text += std::string("\r\n") + v.letter + " = " + windowText(mainWindow(), v.field);
   }
-}
-
-void appendAssignment(int fieldId, char letter) {
-  const std::string value = windowText(mainWindow(), fieldId);
-  if (!value.empty()) mainState.formulaFieldText += std::string("; ") + letter + "=" + value;
-}
-
-void pressMainButton(int id) {
-  for (const ButtonAction& b : kMainButtons) {
-    if (b.id != id) continue;
-    switch (b.action) {
-      case Action::Type: typeText(b.text, TypeKeys); break;
-      case Action::TypeOperator: typeText(b.text, TypeOperator); break;
-      case Action::Key: sendFocusedKey(b.key); break;
-      case Action::Call: b.call(); break;
-    }
-    return;
-  }
-}
-
-void pressToolButton(int id) {
-  if (id >= FnSin && id <= FnNot) {
-    wrapFormula(functionName(id));
-    return;
-  }
-  if (id == 360) {
-    wrapFormula("not");
-    return;
-  }
-  for (const ToolText& t : kToolTexts)
-    if (t.id == id) typeText(t.text, t.mode);
 }

@@ -1,5 +1,5 @@
-// Editing of the formula and the variables, the main window's buttons, and the transfers
-// between the fields and the clipboard.
+// Editing of the formula and the variables: typing, keys, and the transfers between the fields
+// and the clipboard.
 #pragma once
 
 #include <string>
@@ -12,9 +12,10 @@ enum TypeMode { TypeKeys = 1, TypeOperator = 2 };
 // everything before it.
 void typeText(const std::string& text, TypeMode mode);
 void sendFocusedKey(Key key);
-void wrapFormula(const std::string& name);
+// A field the program sets shows its text from the start; a formula that a button rewrote while
+// the user composes it keeps the cursor behind it, so that typing goes on at its end.
+void rewriteFormula(const std::string& text);
 void returnFocus();
-void resultToField(int fieldId);
 
 // Joins the clipboard's lines into one formula and puts it into `target` and the field.
 void takeClipboardText(int fieldId, std::string& target, std::size_t limit, bool polling);
@@ -25,9 +26,3 @@ void joinPastedLines(std::string& text);
 [[nodiscard]] bool readClipboardText(std::string& text);
 
 void appendVariableLines(std::string& text);
-void appendAssignment(int fieldId, char letter);
-
-// A main-window button (help mode off).
-void pressMainButton(int id);
-// A tool window's button as the main window handles it.
-void pressToolButton(int id);

@@ -28,8 +28,6 @@ inline constexpr int kEntryFieldLimit = 32;
 // The range of a spin button until the program sets its limits.
 inline constexpr int kSpinLow = 0;
 inline constexpr int kSpinHigh = 100;
-// The command a dialog receives for its Escape key.
-inline constexpr int kCancelCommand = 2;
 
 // A dialog is open, ended, or being destroyed.
 enum class Life {
@@ -150,9 +148,6 @@ std::vector<MenuEntry> windowMenu(Window window);
 void chooseMenuEntry(Window window, int id, int command);
 int scriptedMenuChoice();
 
-// The toolkit's language, as the program set it last (setToolkitLanguage).
-bool toolkitInGerman();
-
 // The template's colours become the controls' own.
 void takeTemplateColours(Window window, const DialogTemplate& from);
 // Shows a control's colours anew (id 0: the window with every control, then the windows it owns).
@@ -161,6 +156,13 @@ void showColoursAnew(Window window, int id);
 // The open help book (empty when none is open) and one of its pages, or nullptr.
 const HelpBook& helpBook();
 const HelpPage* helpPage(int number);
+// Where the viewer stands in the pages it has shown. A page chosen (kUsingHelpPage, or one of the
+// book's) forgets what came after the page shown; Back and Forward step through the pages shown;
+// a link leads to the book's page it names ("#N") or nowhere. Each shows the page it leads to.
+HelpPosition helpPosition();
+void visitHelpPage(int page);
+void stepHelpHistory(int by);
+void followHelpLink(const std::string& link);
 
 // Runs inside a modal dialog's loop once it is shown: the driver's script, if there is one. When
 // nobody sits before the screen, the dialog is then closed as by the user, and a procedure that

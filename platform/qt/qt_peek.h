@@ -41,6 +41,8 @@ std::vector<ShownListLine> qtHelpViewerList(const std::string& accessibleName);
 // viewer is shown); and the reader following a link of the page to `target`.
 std::string qtHelpViewerPage();
 void qtHelpViewerFollowLink(const std::string& target);
+// The reader clicks the viewer's button of that caption; false when it is not there or not enabled.
+bool qtHelpViewerPress(const std::string& caption);
 
 // The entry field's line edit holds steps of its own undo or redo (the field's undo is the
 // window-system layer's, and the line edit's own is emptied whenever it has noted much).
