@@ -1,0 +1,21 @@
+#!/bin/bash
+# The solve of BM_SolveFieldHoldingUnknown through numora-eval: Y holds X in a chain of 3,000
+# characters, the formula (7,498 characters) and the target (2,999) use Y five and six times.
+# Usage: bench/solve_field_case.sh NUMORA_EVAL [MORE OPTIONS]
+set -eu
+eval_binary=$1
+shift
+# "+0*1" over and over to exactly N characters, then "+0" and zeros as in the benchmark
+chain() {
+  local n=$1 text=""
+  while ((${#text} + 4 <= n)); do text+="+0*1"; done
+  if ((${#text} + 2 <= n)); then text+="+0"; fi
+  while ((${#text} < n)); do text+="0"; done
+  printf '%s' "$text"
+}
+formula="int(Y)+2+Y*0+Y*0+Y*0+Y*0"
+formula+=$(chain $((7498 - ${#formula})))
+target="2.5+Y*0+Y*0+Y*0+Y*0+Y*0+Y*0"
+target+=$(chain $((2999 - ${#target})))
+y="X$(chain 2999)"
+exec "$eval_binary" --var "Y=$y" --var X=0 --solve X --target "$target" "$@" "$formula"
