@@ -3,6 +3,8 @@
 // with their functions, down to one value text.
 #include "engine/formula.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -318,6 +320,242 @@ int checkBrackets(const std::string& text) {
   return (operatorOrBracket || opening > 0) ? 1 : 0;
 }
 
+// The value steps of a prepared formula. The working copy is read as resolveBrackets and the
+// operator chain would meet it: each bracket pair's content is a chain of operands, each operand a
+// decimal number, the unknown's value (which stands alone in its pair), or a pair with sign marks
+// and a function name in front of it. What holds no value of the unknown is computed here once;
+// anything else the steps do not cover leaves the formula to the text.
+struct StepValue {
+  bool constant = true;
+  ExtReal value = 0;
+  std::uint32_t reg = 0;
+  bool computed = false;  // a step's value; otherwise the text of a number, which the end prints as it is
+};
+
+struct StepChain {
+  std::vector<StepValue> operands;
+  std::string operators;
+  int signs = 0;          // sign marks in front of the pair
+  int function = 0;       // the function in front of it
+  bool negateFirst = false;  // a minus that starts the content is the first operand's sign
+};
+
+// A number as the first pass and the sign marks leave it: `m` for a sign, digits with at most one
+// point, an exponent with digits.
+bool isPlainDecimal(const std::string& t, char minus) {
+  std::size_t i = 0;
+  if (i < t.size() && t[i] == minus) ++i;
+  std::size_t digits = 0;
+  while (i < t.size() && isDigitChar(t[i])) ++i, ++digits;
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    while (i < t.size() && isDigitChar(t[i])) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < t.size() && t[i] == 'e') {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == minus)) ++i;
+    const std::size_t from = i;
+    while (i < t.size() && isDigitChar(t[i])) ++i;
+    if (i == from) return false;
+  }
+  return i == t.size();
+}
+
+struct StepCompiler {
+  PreparedFormula& prepared;
+  std::vector<ChainStep> order;
+
+  std::uint32_t newRegister() { return prepared.registers++; }
+
+  bool negate(StepValue& a) {
+    if (a.constant) {
+      a.value = -a.value;
+      return true;
+    }
+    PreparedStep s;
+    s.kind = PreparedStep::Negation;
+    s.left = a.reg;
+    s.out = a.reg;
+    prepared.steps.push_back(s);
+    return true;
+  }
+
+  bool function(int id, StepValue& a) {
+    if (a.constant) {
+      if (!applyFunctionToValue(id, a.value, a.value)) return false;
+    } else {
+      PreparedStep s;
+      s.kind = PreparedStep::Function;
+      s.function = id;
+      s.left = a.reg;
+      s.out = a.reg;
+      prepared.steps.push_back(s);
+    }
+    a.computed = true;
+    return true;
+  }
+
+  bool operate(char op, StepValue& a, const StepValue& b) {
+    if (a.constant && b.constant) {
+      ExtReal r;
+      if (!operateOnValues(op, a.value, b.value, r)) return false;
+      a.value = r;
+    } else {
+      PreparedStep s;
+      s.kind = PreparedStep::Operator;
+      s.op = op;
+      s.leftConstant = a.constant;
+      s.rightConstant = b.constant;
+      s.left = a.reg;
+      s.right = b.reg;
+      s.leftValue = a.value;
+      s.rightValue = b.value;
+      s.out = a.constant ? b.reg : a.reg;
+      prepared.steps.push_back(s);
+      a.constant = false;
+      a.reg = s.out;
+    }
+    a.computed = true;
+    return true;
+  }
+
+  // The chain's value: its operators applied as the operator chain applies them.
+  bool reduce(StepChain& chain, StepValue& result) {
+    if (!chain.operators.empty()) {
+      chainSteps(chain.operators, order);
+      for (const ChainStep& step : order)
+        if (!operate(chain.operators[step.op], chain.operands[step.left], chain.operands[step.right])) return false;
+    }
+    result = chain.operands[0];
+    return true;
+  }
+
+  // An operand ends the chain's list: the content's leading minus goes to the first one.
+  bool add(StepChain& chain, StepValue value) {
+    if (chain.negateFirst && chain.operands.empty() && !negate(value)) return false;
+    chain.operands.push_back(value);
+    return true;
+  }
+
+  bool compile(const std::string& w) {
+    std::vector<StepChain> chains(1);
+    bool expectOperand = true;
+    std::size_t i = 0;
+    while (i < w.size()) {
+      StepChain& chain = chains.back();
+      if (!expectOperand) {
+        if (isOperator(w, i)) {
+          chain.operators += w[i++];
+          expectOperand = true;
+          continue;
+        }
+        if (w[i] != ')' || chains.size() == 1) return false;
+        StepValue value;
+        if (!reduce(chain, value)) return false;
+        if (chain.function && !function(chain.function, value)) return false;
+        if (chain.signs % 2 == 1 && !negate(value)) return false;
+        chains.pop_back();
+        if (!add(chains.back(), value)) return false;
+        ++i;
+        continue;
+      }
+      std::size_t end = i;
+      while (end < w.size() && !isOperatorOrBracket(w, end)) ++end;
+      if (end < w.size() && w[end] == '(') {
+        StepChain inner;
+        std::size_t name = i;
+        while (name < end && w[name] == 'm') ++name;
+        inner.signs = static_cast<int>(name - i);
+        if (name < end) {
+          inner.function = functionIdOf(w.substr(name, end - name));
+          if (!inner.function) return false;
+        }
+        i = end + 1;
+        // as a bracket's content is prepared: a minus at its start is a sign, and two signs cancel
+        if (i < w.size() && w[i] == '-') {
+          if (i + 1 < w.size() && w[i + 1] == 'm') {
+            i += 2;
+          } else {
+            inner.negateFirst = true;
+            ++i;
+          }
+        }
+        chains.push_back(inner);
+        continue;
+      }
+      const std::string token = w.substr(i, end - i);
+      StepValue value;
+      if (token.size() == 1 && token[0] == kProbeMark) {
+        // the value stands alone in its pair
+        if (chains.size() == 1 || end >= w.size() || w[end] != ')' || i == 0 || w[i - 1] != '(') return false;
+        value.constant = false;
+        value.reg = newRegister();
+        prepared.valueRegisters.push_back(value.reg);
+      } else {
+        if (!isPlainDecimal(token, 'm')) return false;
+        std::string number = token;
+        for (char& c : number)
+          if (c == 'm') c = '-';
+        value.value = leadingDecimal(number);
+        if (std::isinf(value.value)) return false;
+      }
+      if (!add(chain, value)) return false;
+      i = end;
+      expectOperand = false;
+    }
+    if (chains.size() != 1 || expectOperand) return false;
+    StepValue value;
+    if (!reduce(chains[0], value)) return false;
+    // the end prints a computed value; a number text that went through unchanged is left to the text
+    if (value.constant || !value.computed) return false;
+    prepared.result = value.reg;
+    return true;
+  }
+};
+
+void compileSteps(PreparedFormula& prepared) {
+  if (engine.intFormat.width != 0 || engine.divisionFlaw || !prepared.failure.empty()) return;
+  StepCompiler compiler{prepared, {}};
+  prepared.stepsUsable = compiler.compile(prepared.working);
+  prepared.angleMode = engine.angleMode;
+  if (!prepared.stepsUsable) {
+    prepared.steps.clear();
+    prepared.valueRegisters.clear();
+    prepared.registers = 0;
+  }
+  engine.errorText.clear();
+}
+
+// The value steps for one value; false when a step fails (its message is then the text's to give).
+bool runSteps(const PreparedFormula& prepared, const std::string& value, std::string& text) {
+  if (!prepared.stepsUsable || engine.intFormat.width != 0 || engine.divisionFlaw ||
+      engine.angleMode != prepared.angleMode || !isPlainDecimal(value, '-'))
+    return false;
+  static std::vector<ExtReal> registers;
+  registers.resize(prepared.registers);
+  const ExtReal x = leadingDecimal(value);
+  for (std::uint32_t r : prepared.valueRegisters) registers[r] = x;
+  for (const PreparedStep& s : prepared.steps) {
+    const ExtReal a = s.leftConstant ? s.leftValue : registers[s.left];
+    switch (s.kind) {
+      case PreparedStep::Operator: {
+        const ExtReal b = s.rightConstant ? s.rightValue : registers[s.right];
+        if (!operateOnValues(s.op, a, b, registers[s.out])) return false;
+        break;
+      }
+      case PreparedStep::Function:
+        if (!applyFunctionToValue(s.function, a, registers[s.out])) return false;
+        break;
+      case PreparedStep::Negation:
+        registers[s.out] = -a;
+        break;
+    }
+  }
+  text = valueText(registers[prepared.result]);
+  return true;
+}
+
 }  // namespace
 
 int evaluateFormula(std::string& text, int topLevel) {
@@ -371,6 +609,7 @@ int prepareFormula(const std::string& text, const std::vector<std::size_t>& prob
     prepared.working.clear();
   }
   engine.errorText.clear();
+  compileSteps(prepared);
   return 1;
 }
 
@@ -399,6 +638,9 @@ int evaluatePrepared(const PreparedFormula& prepared, const std::string& value, 
     engine.errorText = prepared.failure;
     return 0;
   }
+  if (runSteps(prepared, value, text)) return 1;
+  engine.errorText.clear();
+  engine.values.clear();
   // The value's text as the first pass and the sign marks would have left it.
   std::string marked = value;
   for (std::size_t i = 1; i < marked.size(); ++i)

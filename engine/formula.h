@@ -3,11 +3,24 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 // Rewrites `text` in place into its value text; 1 on success (errorText empty), else 0.
 [[nodiscard]] int evaluateFormula(std::string& text, int topLevel);
+
+// One computation of a prepared formula that depends on the unknown's value. Its operands are
+// registers, which hold such values, or constants; its value goes into register `out`.
+struct PreparedStep {
+  enum Kind : unsigned char { Operator, Function, Negation };
+  Kind kind = Operator;
+  char op = 0;
+  bool leftConstant = false, rightConstant = false;
+  int function = 0;
+  std::uint32_t left = 0, right = 0, out = 0;
+  long double leftValue = 0, rightValue = 0;
+};
 
 // A formula that is evaluated again and again with nothing changed but the value of one unknown,
 // as the solver's probes do: what does not depend on the value is done once.
@@ -20,6 +33,14 @@ struct PreparedFormula {
   bool constant = false;            // no value goes in: the outcome below is every evaluation's
   int constantReturn = 0;
   std::string constantText, constantMessage;
+  // The rest as value steps, when every number of the working copy is decimal and every step
+  // that does not depend on the value succeeds: a probe runs them on values, and only a probe
+  // whose step fails is evaluated as text, for its message.
+  bool stepsUsable = false;
+  std::vector<PreparedStep> steps;
+  std::vector<std::uint32_t> valueRegisters;  // the registers the value goes into
+  std::uint32_t registers = 0, result = 0;
+  int angleMode = 0;                          // the angle setting the constant steps were done in
 };
 
 // The working copy's stand-in for the unknown's value.
