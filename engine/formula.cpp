@@ -248,7 +248,9 @@ void resolveKnownBrackets(std::string& w) {
       const Open open = opens.back();
       opens.pop_back();
       std::size_t start = 0;
-      if (open.holdsUnknown) {
+      // A value followed by % would stay a mark with the % behind it, and a sign in front of the
+      // pair around it drops that %, where a printed value keeps it: such a pair is left too.
+      if (open.holdsUnknown || (i + 1 < w.size() && w[i + 1] == '%')) {
         if (!opens.empty()) opens.back().holdsUnknown = true;
       } else if (resolvePair(out, open.place, start)) {
         std::string value = out.substr(start);
@@ -518,7 +520,6 @@ void compileSteps(PreparedFormula& prepared) {
   if (engine.intFormat.width != 0 || engine.divisionFlaw || !prepared.failure.empty()) return;
   StepCompiler compiler{prepared, {}};
   prepared.stepsUsable = compiler.compile(prepared.working);
-  prepared.angleMode = engine.angleMode;
   if (!prepared.stepsUsable) {
     prepared.steps.clear();
     prepared.valueRegisters.clear();
@@ -529,11 +530,10 @@ void compileSteps(PreparedFormula& prepared) {
 
 // The value steps for one value; false when a step fails (its message is then the text's to give).
 bool runSteps(const PreparedFormula& prepared, const std::string& value, std::string& text) {
-  if (!prepared.stepsUsable || engine.intFormat.width != 0 || engine.divisionFlaw ||
-      engine.angleMode != prepared.angleMode || !isPlainDecimal(value, '-'))
+  if (!prepared.stepsUsable || engine.intFormat.width != 0 || engine.divisionFlaw || !isPlainDecimal(value, '-'))
     return false;
-  static std::vector<ExtReal> registers;
-  registers.resize(prepared.registers);
+  // one register for each place of the value, each step's value taking the place of its operand's
+  std::vector<ExtReal> registers(prepared.registers);
   const ExtReal x = leadingDecimal(value);
   for (std::uint32_t r : prepared.valueRegisters) registers[r] = x;
   for (const PreparedStep& s : prepared.steps) {

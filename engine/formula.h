@@ -40,7 +40,6 @@ struct PreparedFormula {
   std::vector<PreparedStep> steps;
   std::vector<std::uint32_t> valueRegisters;  // the registers the value goes into
   std::uint32_t registers = 0, result = 0;
-  int angleMode = 0;                          // the angle setting the constant steps were done in
 };
 
 // The working copy's stand-in for the unknown's value.
