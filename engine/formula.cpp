@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/engine_state.h"
+#include "engine/fault_guard.h"
 #include "engine/functions.h"
 #include "engine/number_reader.h"
 #include "engine/operators.h"
@@ -529,6 +530,7 @@ void compileSteps(PreparedFormula& prepared) {
 }
 
 // The value steps for one value; false when a step fails (its message is then the text's to give).
+// The steps are guarded as one run: a step that faults, or fails with a message, fails the run.
 bool runSteps(const PreparedFormula& prepared, const std::string& value, std::string& text) {
   if (!prepared.stepsUsable || engine.intFormat.width != 0 || engine.divisionFlaw || !isPlainDecimal(value, '-'))
     return false;
@@ -536,22 +538,23 @@ bool runSteps(const PreparedFormula& prepared, const std::string& value, std::st
   std::vector<ExtReal> registers(prepared.registers);
   const ExtReal x = leadingDecimal(value);
   for (std::uint32_t r : prepared.valueRegisters) registers[r] = x;
+  bool allowed = true;
+  beginGuard(OperationKind::Operator);
   for (const PreparedStep& s : prepared.steps) {
     const ExtReal a = s.leftConstant ? s.leftValue : registers[s.left];
     switch (s.kind) {
-      case PreparedStep::Operator: {
-        const ExtReal b = s.rightConstant ? s.rightValue : registers[s.right];
-        if (!operateOnValues(s.op, a, b, registers[s.out])) return false;
+      case PreparedStep::Operator:
+        registers[s.out] = operatorValue(s.op, a, s.rightConstant ? s.rightValue : registers[s.right]);
         break;
-      }
       case PreparedStep::Function:
-        if (!applyFunctionToValue(s.function, a, registers[s.out])) return false;
+        allowed = functionValue(s.function, a, registers[s.out]) && allowed;
         break;
       case PreparedStep::Negation:
         registers[s.out] = -a;
         break;
     }
   }
+  if (!endGuard() || !allowed || !engine.errorText.empty()) return false;
   text = valueText(registers[prepared.result]);
   return true;
 }

@@ -135,6 +135,10 @@ int applyFunction(const std::string& name, std::string& argument) {
   return 1;
 }
 
+bool functionValue(int id, ExtReal x, ExtReal& result) {
+  return computeFunction(id, x, engine.angleMode == Degrees ? kDegree : 1.0L, result);
+}
+
 int applyFunctionToValue(int id, ExtReal x, ExtReal& result) {
   if (functionName(id)[0] == '\0') return 0;
   engine.percentFlag = false;

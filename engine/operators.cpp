@@ -407,6 +407,8 @@ int operateOnValues(char op, ExtReal left, ExtReal right, ExtReal& result) {
   return guardedStep(op, false, result);
 }
 
+ExtReal operatorValue(char op, ExtReal left, ExtReal right) { return computeStep(op, left, right, false); }
+
 void chainSteps(const std::string& operators, std::vector<ChainStep>& steps) {
   // the bookkeeping of reduceOperators, without the operands
   steps.clear();
