@@ -3,7 +3,9 @@
 // with their functions, down to one value text.
 #include "engine/formula.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
@@ -343,9 +345,10 @@ struct StepChain {
   bool negateFirst = false;  // a minus that starts the content is the first operand's sign
 };
 
-// A number as the first pass and the sign marks leave it: `m` for a sign, digits with at most one
-// point, an exponent with digits.
-bool isPlainDecimal(const std::string& t, char minus) {
+// A value as the solver writes it: a decimal number with a sign, digits with at most one point,
+// an exponent with digits.
+bool isPlainDecimal(const std::string& t) {
+  constexpr char minus = '-';
   std::size_t i = 0;
   if (i < t.size() && t[i] == minus) ++i;
   std::size_t digits = 0;
@@ -434,6 +437,30 @@ struct StepCompiler {
     return true;
   }
 
+  // A number of the working copy as an operator step reads it: checked, then read; false when
+  // that fails or leaves a percent, which the step would have to take into account.
+  static bool readOperand(const std::string& token, ExtReal& value) {
+    if (token.find(kProbeMark) != std::string::npos || token.find(kValueMark) != std::string::npos) return false;
+    std::string operand = token;
+    for (char& c : operand)
+      if (c == 'm') c = '-';
+    bool read = checkOperandChars(operand) != 0;
+    if (read) {
+      value = parseNumber(operand);
+      read = engine.errorText.empty() && !engine.percentFlag;
+    }
+    engine.errorText.clear();
+    engine.percentFlag = false;
+    return read;
+  }
+
+  // In integer mode a bracket's content without an operator gets "+0", as it is prepared.
+  void addIntegerStep(StepChain& chain) {
+    if (engine.intFormat.width == 0 || !chain.operators.empty()) return;
+    chain.operators = "+";
+    chain.operands.push_back(StepValue{});
+  }
+
   // An operand ends the chain's list: the content's leading minus goes to the first one.
   bool add(StepChain& chain, StepValue value) {
     if (chain.negateFirst && chain.operands.empty() && !negate(value)) return false;
@@ -454,6 +481,7 @@ struct StepCompiler {
           continue;
         }
         if (w[i] != ')' || chains.size() == 1) return false;
+        addIntegerStep(chain);
         StepValue value;
         if (!reduce(chain, value)) return false;
         if (chain.function && !function(chain.function, value)) return false;
@@ -495,13 +523,8 @@ struct StepCompiler {
         value.constant = false;
         value.reg = newRegister();
         prepared.valueRegisters.push_back(value.reg);
-      } else {
-        if (!isPlainDecimal(token, 'm')) return false;
-        std::string number = token;
-        for (char& c : number)
-          if (c == 'm') c = '-';
-        value.value = leadingDecimal(number);
-        if (std::isinf(value.value)) return false;
+      } else if (!readOperand(token, value.value)) {
+        return false;
       }
       if (!add(chain, value)) return false;
       i = end;
@@ -518,8 +541,11 @@ struct StepCompiler {
 };
 
 void compileSteps(PreparedFormula& prepared) {
-  if (engine.intFormat.width != 0 || engine.divisionFlaw || !prepared.failure.empty()) return;
+  // the "+0" that integer mode adds to a formula without an operator would depend on the value's sign
+  if (engine.divisionFlaw || !prepared.failure.empty() || (engine.intFormat.width != 0 && !prepared.holdsOperator))
+    return;
   StepCompiler compiler{prepared, {}};
+  prepared.intFormat = engine.intFormat;
   prepared.stepsUsable = compiler.compile(prepared.working);
   if (!prepared.stepsUsable) {
     prepared.steps.clear();
@@ -532,8 +558,12 @@ void compileSteps(PreparedFormula& prepared) {
 // The value steps for one value; false when a step fails (its message is then the text's to give).
 // The steps are guarded as one run: a step that faults, or fails with a message, fails the run.
 bool runSteps(const PreparedFormula& prepared, const std::string& value, std::string& text) {
-  if (!prepared.stepsUsable || engine.intFormat.width != 0 || engine.divisionFlaw || !isPlainDecimal(value, '-'))
+  if (!prepared.stepsUsable || engine.intFormat.width != prepared.intFormat.width ||
+      engine.intFormat.isSigned != prepared.intFormat.isSigned || engine.divisionFlaw || !isPlainDecimal(value))
     return false;
+  // an integer step counts its warnings; a run that fails leaves them to the text
+  int warnings[kWarningCount];
+  std::copy(std::begin(engine.warningCounters), std::end(engine.warningCounters), warnings);
   // one register for each place of the value, each step's value taking the place of its operand's
   std::vector<ExtReal> registers(prepared.registers);
   const ExtReal x = leadingDecimal(value);
@@ -554,7 +584,10 @@ bool runSteps(const PreparedFormula& prepared, const std::string& value, std::st
         break;
     }
   }
-  if (!endGuard() || !allowed || !engine.errorText.empty()) return false;
+  if (!endGuard() || !allowed || !engine.errorText.empty()) {
+    std::copy(std::begin(warnings), std::end(warnings), std::begin(engine.warningCounters));
+    return false;
+  }
   text = valueText(registers[prepared.result]);
   return true;
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine_state.h"
+
 // Rewrites `text` in place into its value text; 1 on success (errorText empty), else 0.
 [[nodiscard]] int evaluateFormula(std::string& text, int topLevel);
 
@@ -19,7 +21,7 @@ struct PreparedStep {
   bool leftConstant = false, rightConstant = false;
   int function = 0;
   std::uint32_t left = 0, right = 0, out = 0;
-  long double leftValue = 0, rightValue = 0;
+  ExtReal leftValue = 0, rightValue = 0;
 };
 
 // A formula that is evaluated again and again with nothing changed but the value of one unknown,
@@ -33,13 +35,14 @@ struct PreparedFormula {
   bool constant = false;            // no value goes in: the outcome below is every evaluation's
   int constantReturn = 0;
   std::string constantText, constantMessage;
-  // The rest as value steps, when every number of the working copy is decimal and every step
-  // that does not depend on the value succeeds: a probe runs them on values, and only a probe
-  // whose step fails is evaluated as text, for its message.
+  // The rest as value steps, when every number of the working copy reads without a failure or
+  // a percent and every step that does not depend on the value succeeds: a probe runs them on
+  // values, and only a probe whose step fails is evaluated as text, for its message.
   bool stepsUsable = false;
   std::vector<PreparedStep> steps;
   std::vector<std::uint32_t> valueRegisters;  // the registers the value goes into
   std::uint32_t registers = 0, result = 0;
+  IntFormat intFormat;  // the mode the steps without the value were computed in
 };
 
 // The working copy's stand-in for the unknown's value.

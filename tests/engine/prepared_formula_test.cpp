@@ -83,13 +83,13 @@ TEST_F(PreparedFormulaTest, ValueStepsGiveWhatTheWholeTextGives) {
       {"X", false},                  // the value text as it came in: left to the text
       {"-(X)", true},                // 0-(X)
       {"X*1e5000", false},           // a number too big
-      {"X+#hff+$a", false},          // based numbers
+      {"X+#hff+$a-#b101*#o17", true},  // based numbers
       {"X*50%", false},
       {"1/0+X", false},              // a step without the unknown that fails
       {"X&1", true},                 // a bit operator outside integer mode fails at every value
       {"Pi*X+Eul", true},
       {"X+1,5+2.5e-3+1e+2+.5", true},
-      {"1.2.3*X", false},            // more than one point
+      {"1.2.3*X", true},             // the last of several points counts
       // a computed value with % behind it, in a pair with a sign in front: the sign drops the %
       {"X*-((1+2)%)", false},
       {"X+-((1+2)%)%", false},
@@ -98,17 +98,29 @@ TEST_F(PreparedFormulaTest, ValueStepsGiveWhatTheWholeTextGives) {
   for (const PreparedCase& c : cases) EXPECT_EQ(expectSameAsWhole(c.formula, kValues), c.steps) << c.formula;
 }
 
-TEST_F(PreparedFormulaTest, OtherModesAndASettingChangedAfterPreparing) {
-  for (const char* formula : {"sin(X)*2+X/3", "X+0*1", "1/X", "tan(X*90)"}) {
+TEST_F(PreparedFormulaTest, OtherModes) {
+  for (const char* formula : {"sin(X)*2+X/3", "X+0*1", "1/X", "tan(X*90)", "not(X)&$ff|(X<2)-(X>1)\\3+X~7"}) {
     engine.language = German;
     EXPECT_TRUE(expectSameAsWhole(formula, kValues)) << formula;
     engine.angleMode = Radians;
     EXPECT_TRUE(expectSameAsWhole(formula, kValues)) << formula;
     integerMode(2, true);
-    EXPECT_FALSE(expectSameAsWhole(formula, kValues)) << formula;
+    EXPECT_TRUE(expectSameAsWhole(formula, kValues)) << formula;
+    integerMode(1, false);
+    EXPECT_TRUE(expectSameAsWhole(formula, kValues)) << formula;
     integerMode(0, true);
     resetEngine();
   }
+}
+
+// In integer mode a content without an operator gets "+0", and so does a formula without one,
+// where the value's sign would decide it: then the whole formula is left to the text.
+TEST_F(PreparedFormulaTest, IntegerModeAddsAStepWhereNoOperatorIs) {
+  integerMode(1, true);
+  EXPECT_TRUE(expectSameAsWhole("(X)*1+(-X)+sin(X)+(int(X))", kValues));
+  EXPECT_TRUE(expectSameAsWhole("(X*300)*2", kValues));  // steps that wrap around
+  EXPECT_FALSE(expectSameAsWhole("int(X)", kValues));
+  EXPECT_FALSE(expectSameAsWhole("((X))", kValues));
 }
 
 // A field that holds the unknown in a long chain, used several times: the whole chain depends on
