@@ -141,4 +141,28 @@ void BM_SolveFieldHoldingUnknown(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveFieldHoldingUnknown)->Unit(benchmark::kMillisecond);
 
+// The same fields in the programmer's window's integer mode (4 bytes, signed): 2X never meets 1,
+// the direct pass runs all its 700 rounds around X = 0.5, and the reciprocal pass ends at its first
+// probe, where 2X is 0: "wanted value is imaginary" after some 700 probes.
+void BM_SolveFieldHoldingUnknownInteger(benchmark::State& state) {
+  std::string formula = "Y*2";
+  for (int i = 0; i < 4; ++i) formula += "+Y*0";
+  formula += zeroChain(kFormulaLimit - 1 - formula.size());
+  std::string target = "1";
+  for (int i = 0; i < 6; ++i) target += "+Y*0";
+  target += zeroChain(kVariableFieldLimit - 1 - target.size());
+  start(formula, target);
+  engine.intFormat.width = 4;
+  windows.y = "X" + zeroChain(kVariableFieldLimit - 1);
+  windows.x = "0";
+  const RegressionSeam s = seam();
+  solveOnce(s);
+  if (windows.message != "wanted value is imaginary") {
+    state.SkipWithError(("the integer case gave '" + windows.solution + windows.message + "'").c_str());
+    return;
+  }
+  for (auto _ : state) solveOnce(s);
+}
+BENCHMARK(BM_SolveFieldHoldingUnknownInteger)->Unit(benchmark::kMillisecond);
+
 }  // namespace
