@@ -4,10 +4,9 @@
 #include "engine/formula.h"
 
 #include <algorithm>
-#include <cmath>
-#include <iterator>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 #include "engine/engine_state.h"
@@ -327,21 +326,21 @@ int checkBrackets(const std::string& text) {
 
 // The value steps of a prepared formula. The working copy is read as resolveBrackets and the
 // operator chain would meet it: each bracket pair's content is a chain of operands, each operand a
-// decimal number, the unknown's value (which stands alone in its pair), or a pair with sign marks
-// and a function name in front of it. What holds no value of the unknown is computed here once;
-// anything else the steps do not cover leaves the formula to the text.
+// number, the unknown's value (which stands alone in its pair), or a pair with sign marks and a
+// function name in front of it. What holds no value of the unknown is computed here once; a
+// formula with anything else (a percent, a character no step reads) is left to the text.
 struct StepValue {
   bool constant = true;
   ExtReal value = 0;
   std::uint32_t reg = 0;
-  bool computed = false;  // a step's value; otherwise the text of a number, which the end prints as it is
+  bool computed = false;  // a step's value; else a number's text, which would be left as it stands
 };
 
 struct StepChain {
   std::vector<StepValue> operands;
   std::string operators;
-  int signs = 0;          // sign marks in front of the pair
-  int function = 0;       // the function in front of it
+  int signs = 0;             // sign marks in front of the pair
+  int function = 0;          // the function in front of it
   bool negateFirst = false;  // a minus that starts the content is the first operand's sign
 };
 
