@@ -112,9 +112,9 @@ void expression(std::mt19937& rng, std::string& out, int depth) {
 }
 
 // What a field that holds the unknown brings into a formula: decimal numbers, X, signs (also at
-// the start of a bracket's content, and two in a row), functions, pairs, and chains of cheap
-// operators around X; these the solver evaluates as value steps.
-const char* const kDecimals[] = {"0", "1", "2", "3", "0.5", "1.5", "10", "1e3", "2.5e-3", "1e300", "X", "X", "X"};
+// the start of a bracket's content, and two in a row), functions, pairs, percents, and chains of
+// cheap operators around X; these the solver evaluates as value steps.
+const char* const kDecimals[] = {"0", "1", "2", "3", "0.5", "1.5", "10", "1e3", "2.5e-3", "1e300", "5%", "X", "X", "X"};
 const char* const kDecimalOperators[] = {"+", "-", "*", "/", "^", "'", "~", "+", "-", "*"};
 
 void decimalExpression(std::mt19937& rng, std::string& out, int depth) {
@@ -129,6 +129,7 @@ void decimalExpression(std::mt19937& rng, std::string& out, int depth) {
       if (roll(rng, 4) == 0) out += '-';
       decimalExpression(rng, out, depth + 1);
       out += ')';
+      if (roll(rng, 8) == 0) out += '%';
     } else if (kind == 3) {
       out += roll(rng, 2) ? "Pi" : "Eul";
     } else if (kind == 4) {

@@ -48,7 +48,7 @@ def expression(rng, letters, depth=0):
 
 def chain(rng, head, size):
     """`head` followed by cheap operators that keep its value, to about `size` characters."""
-    pieces = rng.choice([["+0*1"], ["*1+0"], ["+0", "-0"], ["*1", "/1"], ["+1-1"]])
+    pieces = rng.choice([["+0*1"], ["*1+0"], ["+0", "-0"], ["*1", "/1"], ["+1-1"], ["+0%", "*100%"]])
     text = head
     while len(text) + 4 <= size:
         text += rng.choice(pieces)

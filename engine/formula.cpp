@@ -327,13 +327,14 @@ int checkBrackets(const std::string& text) {
 // The value steps of a prepared formula. The working copy is read as resolveBrackets and the
 // operator chain would meet it: each bracket pair's content is a chain of operands, each operand a
 // number, the unknown's value (which stands alone in its pair), or a pair with sign marks and a
-// function name in front of it. What holds no value of the unknown is computed here once; a
-// formula with anything else (a percent, a character no step reads) is left to the text.
+// function name in front of it, each maybe with a % behind it. What holds no value of the unknown
+// is computed here once; a formula with anything else is left to the text.
 struct StepValue {
   bool constant = true;
   ExtReal value = 0;
   std::uint32_t reg = 0;
   bool computed = false;  // a step's value; else a number's text, which would be left as it stands
+  bool percent = false;   // a % behind it
 };
 
 struct StepChain {
@@ -386,7 +387,9 @@ struct StepCompiler {
     return true;
   }
 
+  // The argument's % means nothing to a function.
   bool function(int id, StepValue& a) {
+    a.percent = false;
     if (a.constant) {
       if (!applyFunctionToValue(id, a.value, a.value)) return false;
     } else {
@@ -401,15 +404,18 @@ struct StepCompiler {
     return true;
   }
 
+  // A % behind the right operand is the step's percent; behind the left one it fails every time.
   bool operate(char op, StepValue& a, const StepValue& b) {
+    if (a.percent) return false;
     if (a.constant && b.constant) {
       ExtReal r;
-      if (!operateOnValues(op, a.value, b.value, r)) return false;
+      if (!operateOnValues(op, a.value, b.value, b.percent, r)) return false;
       a.value = r;
     } else {
       PreparedStep s;
       s.kind = PreparedStep::Operator;
       s.op = op;
+      s.percent = b.percent;
       s.leftConstant = a.constant;
       s.rightConstant = b.constant;
       s.left = a.reg;
@@ -437,16 +443,17 @@ struct StepCompiler {
   }
 
   // A number of the working copy as an operator step reads it: checked, then read; false when
-  // that fails or leaves a percent, which the step would have to take into account.
-  static bool readOperand(const std::string& token, ExtReal& value) {
+  // that fails.
+  static bool readOperand(const std::string& token, StepValue& value) {
     if (token.find(kProbeMark) != std::string::npos || token.find(kValueMark) != std::string::npos) return false;
     std::string operand = token;
     for (char& c : operand)
       if (c == 'm') c = '-';
     bool read = checkOperandChars(operand) != 0;
     if (read) {
-      value = parseNumber(operand);
-      read = engine.errorText.empty() && !engine.percentFlag;
+      value.value = parseNumber(operand);
+      value.percent = engine.percentFlag;
+      read = engine.errorText.empty();
     }
     engine.errorText.clear();
     engine.percentFlag = false;
@@ -484,8 +491,15 @@ struct StepCompiler {
         StepValue value;
         if (!reduce(chain, value)) return false;
         if (chain.function && !function(chain.function, value)) return false;
-        if (chain.signs % 2 == 1 && !negate(value)) return false;
+        // a sign in front of the pair drops a % behind a computed value and keeps one behind a
+        // number's text: that is left to the text
+        if (chain.signs % 2 == 1 && (value.percent || !negate(value))) return false;
         chains.pop_back();
+        if (i + 1 < w.size() && w[i + 1] == '%') {
+          if (value.percent) return false;  // a second % is no digit
+          value.percent = true;
+          ++i;
+        }
         if (!add(chains.back(), value)) return false;
         ++i;
         continue;
@@ -522,7 +536,7 @@ struct StepCompiler {
         value.constant = false;
         value.reg = newRegister();
         prepared.valueRegisters.push_back(value.reg);
-      } else if (!readOperand(token, value.value)) {
+      } else if (!readOperand(token, value)) {
         return false;
       }
       if (!add(chain, value)) return false;
@@ -533,7 +547,7 @@ struct StepCompiler {
     StepValue value;
     if (!reduce(chains[0], value)) return false;
     // the end prints a computed value; a number text that went through unchanged is left to the text
-    if (value.constant || !value.computed) return false;
+    if (value.constant || !value.computed || value.percent) return false;
     prepared.result = value.reg;
     return true;
   }
@@ -573,7 +587,7 @@ bool runSteps(const PreparedFormula& prepared, const std::string& value, std::st
     const ExtReal a = s.leftConstant ? s.leftValue : registers[s.left];
     switch (s.kind) {
       case PreparedStep::Operator:
-        registers[s.out] = operatorValue(s.op, a, s.rightConstant ? s.rightValue : registers[s.right]);
+        registers[s.out] = operatorValue(s.op, a, s.rightConstant ? s.rightValue : registers[s.right], s.percent);
         break;
       case PreparedStep::Function:
         allowed = functionValue(s.function, a, registers[s.out]) && allowed;

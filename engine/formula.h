@@ -19,6 +19,7 @@ struct PreparedStep {
   Kind kind = Operator;
   char op = 0;
   bool leftConstant = false, rightConstant = false;
+  bool percent = false;  // the right operand had a % behind it
   int function = 0;
   std::uint32_t left = 0, right = 0, out = 0;
   ExtReal leftValue = 0, rightValue = 0;
@@ -35,9 +36,9 @@ struct PreparedFormula {
   bool constant = false;            // no value goes in: the outcome below is every evaluation's
   int constantReturn = 0;
   std::string constantText, constantMessage;
-  // The rest as value steps, when every number of the working copy reads without a failure or
-  // a percent and every step that does not depend on the value succeeds: a probe runs them on
-  // values, and only a probe whose step fails is evaluated as text, for its message.
+  // The rest as value steps, when every number of the working copy reads without a failure and
+  // every step that does not depend on the value succeeds: a probe runs them on values, and only
+  // a probe whose step fails is evaluated as text, for its message.
   bool stepsUsable = false;
   std::vector<PreparedStep> steps;
   std::vector<std::uint32_t> valueRegisters;  // the registers the value goes into

@@ -398,16 +398,18 @@ int applyOperator(char op, std::string& left, std::string& right, std::string& m
   return 1;
 }
 
-int operateOnValues(char op, ExtReal left, ExtReal right, ExtReal& result) {
+int operateOnValues(char op, ExtReal left, ExtReal right, bool percent, ExtReal& result) {
   CurrentOperation& current = engine.currentOperation;
   current.left = left;
   current.right = right;
   current.op = op;
-  engine.percentFlag = false;
-  return guardedStep(op, false, result);
+  engine.percentFlag = percent;
+  return guardedStep(op, percent, result);
 }
 
-ExtReal operatorValue(char op, ExtReal left, ExtReal right) { return computeStep(op, left, right, false); }
+ExtReal operatorValue(char op, ExtReal left, ExtReal right, bool percent) {
+  return computeStep(op, left, right, percent);
+}
 
 void chainSteps(const std::string& operators, std::vector<ChainStep>& steps) {
   // the bookkeeping of reduceOperators, without the operands

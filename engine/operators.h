@@ -29,12 +29,13 @@ void prepareBracketContent(std::string& text);
 // the message.
 [[nodiscard]] int applyOperator(char op, std::string& left, std::string& right, std::string& mark);
 
-// The same step on two values already read, as numbers without percent: 1 with the value.
-[[nodiscard]] int operateOnValues(char op, ExtReal left, ExtReal right, ExtReal& result);
+// The same step on two values already read, the right one with a % behind it or not: 1 with the
+// value.
+[[nodiscard]] int operateOnValues(char op, ExtReal left, ExtReal right, bool percent, ExtReal& result);
 
 // Its arithmetic alone, for a caller that guards a whole run of steps at once: a fault leaves its
 // status raised and a failure its message in errorText.
-ExtReal operatorValue(char op, ExtReal left, ExtReal right);
+ExtReal operatorValue(char op, ExtReal left, ExtReal right, bool percent);
 
 // The steps of an operator chain in the order reduceOperators takes them. Operand j stands in
 // front of operator j, the last one behind the last operator; a step joins its two operands into

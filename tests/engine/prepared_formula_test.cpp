@@ -84,7 +84,11 @@ TEST_F(PreparedFormulaTest, ValueStepsGiveWhatTheWholeTextGives) {
       {"-(X)", true},                // 0-(X)
       {"X*1e5000", false},           // a number too big
       {"X+#hff+$a-#b101*#o17", true},  // based numbers
-      {"X*50%", false},
+      {"X*50%-X/10%+2*(3+X)%+X*((X)%)+sin((X)%)", true},  // percent steps, a % that a function ignores
+      {"2*(-(X)%)", true},           // a minus that starts the content keeps the %
+      {"(X)%*2", false},             // a % behind the left operand fails at every value
+      {"2*-((X)%)", false},          // a sign in front of a pair with a % in it: left to the text
+      {"2*(X)%%", false},
       {"1/0+X", false},              // a step without the unknown that fails
       {"X&1", true},                 // a bit operator outside integer mode fails at every value
       {"Pi*X+Eul", true},
@@ -93,7 +97,7 @@ TEST_F(PreparedFormulaTest, ValueStepsGiveWhatTheWholeTextGives) {
       // a computed value with % behind it, in a pair with a sign in front: the sign drops the %
       {"X*-((1+2)%)", false},
       {"X+-((1+2)%)%", false},
-      {"X+((1+2)%)", false},
+      {"X+((1+2)%)", true},
   };
   for (const PreparedCase& c : cases) EXPECT_EQ(expectSameAsWhole(c.formula, kValues), c.steps) << c.formula;
 }
