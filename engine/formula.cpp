@@ -233,9 +233,12 @@ int resolveBrackets(std::string& w) {
 }
 
 // The same for a formula whose unknown is still open (kProbeMark): pairs that hold no unknown
-// are resolved and their values printed; those that hold one stay as they are, and so does
-// everything from the first pair that fails, which is left to each evaluation to meet in turn.
-void resolveKnownBrackets(std::string& w) {
+// are resolved, and their values stay marks, as the whole text's evaluation has them (a printed
+// value would not always do: a sign in front of a pair drops a % behind a mark and keeps one
+// behind a number's text); those that hold one stay as they are, and so does everything from the
+// first pair that fails, which is left to each evaluation to meet in turn. `values` receives what
+// the marks left stand for, the marks renumbered from 0.
+void resolveKnownBrackets(std::string& w, std::vector<ExtReal>& values) {
   std::string out;
   out.reserve(w.size());
   struct Open {
@@ -250,15 +253,9 @@ void resolveKnownBrackets(std::string& w) {
       const Open open = opens.back();
       opens.pop_back();
       std::size_t start = 0;
-      // A value followed by % would stay a mark with the % behind it, and a sign in front of the
-      // pair around it drops that %, where a printed value keeps it: such a pair is left too.
-      if (open.holdsUnknown || (i + 1 < w.size() && w[i + 1] == '%')) {
+      if (open.holdsUnknown) {
         if (!opens.empty()) opens.back().holdsUnknown = true;
       } else if (resolvePair(out, open.place, start)) {
-        std::string value = out.substr(start);
-        printValueMarks(value);
-        out.resize(start);
-        out += value;
         continue;
       } else {
         out.append(w, i, std::string::npos);
@@ -269,8 +266,22 @@ void resolveKnownBrackets(std::string& w) {
     out += c;
   }
   engine.errorText.clear();
+  // only the values that marks still stand for are kept
+  values.clear();
+  w.clear();
+  for (std::size_t i = 0; i < out.size();) {
+    if (out[i] != kValueMark) {
+      w += out[i++];
+      continue;
+    }
+    std::size_t end = i + 1;
+    while (end < out.size() && isDigitChar(out[end])) ++end;
+    w += kValueMark;
+    w += std::to_string(values.size());
+    values.push_back(markedValue(out.substr(i, end - i)));
+    i = end;
+  }
   engine.values.clear();
-  w.swap(out);
 }
 
 // The end of every evaluation: signs that met, the points, and the characters of a lone number.
@@ -445,7 +456,8 @@ struct StepCompiler {
   // A number of the working copy as an operator step reads it: checked, then read; false when
   // that fails.
   static bool readOperand(const std::string& token, StepValue& value) {
-    if (token.find(kProbeMark) != std::string::npos || token.find(kValueMark) != std::string::npos) return false;
+    if (token.find(kProbeMark) != std::string::npos) return false;
+    value.computed = token.find(kValueMark) != std::string::npos;
     std::string operand = token;
     for (char& c : operand)
       if (c == 'm') c = '-';
@@ -496,7 +508,8 @@ struct StepCompiler {
         if (chain.signs % 2 == 1 && (value.percent || !negate(value))) return false;
         chains.pop_back();
         if (i + 1 < w.size() && w[i + 1] == '%') {
-          if (value.percent) return false;  // a second % is no digit
+          // a second % is no digit, and so is one behind a number's text that may end in a letter
+          if (value.percent || (value.constant && !value.computed)) return false;
           value.percent = true;
           ++i;
         }
@@ -652,13 +665,15 @@ int prepareFormula(const std::string& text, const std::vector<std::size_t>& prob
   // The bracket counts do not depend on the unknown's value; an unbalanced formula fails alike
   // for every value.
   if (checkBrackets(prepared.working)) {
-    resolveKnownBrackets(prepared.working);
+    resolveKnownBrackets(prepared.working, prepared.values);
   } else if (!engine.errorText.empty()) {
     prepared.failure = engine.errorText;
     prepared.working.clear();
   }
   engine.errorText.clear();
+  engine.values = prepared.values;
   compileSteps(prepared);
+  engine.values.clear();
   return 1;
 }
 
@@ -689,7 +704,7 @@ int evaluatePrepared(const PreparedFormula& prepared, const std::string& value, 
   }
   if (runSteps(prepared, value, text)) return 1;
   engine.errorText.clear();
-  engine.values.clear();
+  engine.values = prepared.values;
   // The value's text as the first pass and the sign marks would have left it.
   std::string marked = value;
   for (std::size_t i = 1; i < marked.size(); ++i)

@@ -32,6 +32,7 @@ struct PreparedFormula {
   std::vector<std::size_t> probes;  // those places, ascending
   std::string failure;              // the message every evaluation ends with, if any
   std::string working;              // the working copy, the pairs without the unknown resolved
+  std::vector<ExtReal> values;      // what the working copy's value marks stand for
   bool holdsOperator = false;       // the working copy holds an operator besides the value
   bool constant = false;            // no value goes in: the outcome below is every evaluation's
   int constantReturn = 0;

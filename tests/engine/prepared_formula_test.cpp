@@ -95,9 +95,11 @@ TEST_F(PreparedFormulaTest, ValueStepsGiveWhatTheWholeTextGives) {
       {"X+1,5+2.5e-3+1e+2+.5", true},
       {"1.2.3*X", true},             // the last of several points counts
       // a computed value with % behind it, in a pair with a sign in front: the sign drops the %
-      {"X*-((1+2)%)", false},
-      {"X+-((1+2)%)%", false},
+      {"X*-((1+2)%)", true},
+      {"X+-((1+2)%)%", true},
       {"X+((1+2)%)", true},
+      {"(1e4000^-X)^(#hff)%/-2147483648", false},  // a % behind a number's text that ends in a letter
+      {"cos(--(((1.5/1e300))%)+(-1e3))+X", true},  // the sign drops the % of a value resolved once
   };
   for (const PreparedCase& c : cases) EXPECT_EQ(expectSameAsWhole(c.formula, kValues), c.steps) << c.formula;
 }
