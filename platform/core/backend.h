@@ -52,7 +52,7 @@ std::vector<MenuEntry> backendOwnMenuEntries();
 void backendShowHelp(HelpView view, bool showPage);
 void backendShowHelpPage();
 void backendCloseHelp();
-// The toolkit's own texts in German, or in English.
+// The toolkit's own texts in German, or in English; the controls named anew.
 void backendSetToolkitLanguage(bool german);
 // Shows the colours one control (id 0: the window's frame alone) shows now; the core shows the
 // controls and the owned windows that take a window's colours over.

@@ -140,9 +140,6 @@ std::vector<MenuEntry> windowMenu(Window window);
 void chooseMenuEntry(Window window, int id, int command);
 int scriptedMenuChoice();
 
-// The toolkit's language, as the program set it last (setToolkitLanguage).
-bool toolkitInGerman();
-
 // The template's colours become the controls' own.
 void takeTemplateColours(Window window, const DialogTemplate& from);
 // Shows a control's colours anew (id 0: the window with every control, then the windows it owns).
