@@ -594,23 +594,27 @@ bool runSteps(const PreparedFormula& prepared, const std::string& value, std::st
   std::vector<ExtReal> registers(prepared.registers);
   const ExtReal x = leadingDecimal(value);
   for (std::uint32_t r : prepared.valueRegisters) registers[r] = x;
-  bool allowed = true;
+  // a step that fails with a message or outside a function's domain ends the run at once; a
+  // fault shows in the status at the end
+  bool failed = false;
   beginGuard(OperationKind::Operator);
   for (const PreparedStep& s : prepared.steps) {
     const ExtReal a = s.leftConstant ? s.leftValue : registers[s.left];
     switch (s.kind) {
       case PreparedStep::Operator:
         registers[s.out] = operatorValue(s.op, a, s.rightConstant ? s.rightValue : registers[s.right], s.percent);
+        failed = !engine.errorText.empty();
         break;
       case PreparedStep::Function:
-        allowed = functionValue(s.function, a, registers[s.out]) && allowed;
+        failed = !functionValue(s.function, a, registers[s.out]);
         break;
       case PreparedStep::Negation:
         registers[s.out] = -a;
         break;
     }
+    if (failed) break;
   }
-  if (!endGuard() || !allowed || !engine.errorText.empty()) {
+  if (!endGuard() || failed) {
     std::copy(std::begin(warnings), std::end(warnings), std::begin(engine.warningCounters));
     return false;
   }
