@@ -167,6 +167,16 @@ __attribute__((noipa)) ExtReal computeStep(char op, ExtReal a, ExtReal b, bool p
   }
 }
 
+// The step itself with its operands in engine.currentOperation: computed under the fault guard;
+// 1 with the value, else 0 with the message.
+int guardedStep(char op, bool percent, ExtReal& result) {
+  const CurrentOperation& current = engine.currentOperation;
+  beginGuard(OperationKind::Operator);
+  result = computeStep(op, current.left, current.right, percent);
+  const int clean = endGuard();
+  return clean && engine.errorText.empty() ? 1 : 0;
+}
+
 bool containsOperator(const std::string& text) {
   for (std::size_t i = 0; i < text.size(); ++i)
     if (isOperator(text, i)) return true;
@@ -382,13 +392,58 @@ int applyOperator(char op, std::string& left, std::string& right, std::string& m
   current.right = parseNumber(right);
   const bool percent = engine.percentFlag;
   current.op = op;
-
-  beginGuard(OperationKind::Operator);
-  const ExtReal r = computeStep(op, current.left, current.right, percent);
-  const int clean = endGuard();
-  if (!clean || !engine.errorText.empty()) return 0;
+  ExtReal r;
+  if (!guardedStep(op, percent, r)) return 0;
   mark = valueMark(r);
   return 1;
+}
+
+int operateOnValues(char op, ExtReal left, ExtReal right, bool percent, ExtReal& result) {
+  CurrentOperation& current = engine.currentOperation;
+  current.left = left;
+  current.right = right;
+  current.op = op;
+  engine.percentFlag = percent;
+  return guardedStep(op, percent, result);
+}
+
+ExtReal operatorValue(char op, ExtReal left, ExtReal right, bool percent) {
+  return computeStep(op, left, right, percent);
+}
+
+void chainSteps(const std::string& operators, std::vector<ChainStep>& steps) {
+  // the bookkeeping of reduceOperators, without the operands
+  steps.clear();
+  const std::size_t n = operators.size();
+  std::vector<std::size_t> previous(n), next(n), left(n), right(n);
+  for (std::size_t j = 0; j < n; ++j) {
+    previous[j] = j == 0 ? n : j - 1;
+    next[j] = j + 1;
+    left[j] = j;
+    right[j] = j + 1;
+  }
+  constexpr std::size_t kClassCount = std::size(kClasses);
+  std::vector<std::size_t> members[kClassCount];
+  for (std::size_t j = 0; j < n; ++j) {
+    for (std::size_t k = 0; k < kClassCount; ++k) {
+      if (operators[j] == kClasses[k].first || operators[j] == kClasses[k].second) {
+        members[k].push_back(j);
+        break;
+      }
+    }
+  }
+  for (std::size_t k = 0; k < kClassCount; ++k) {
+    if (kClasses[k].search == 1) std::reverse(members[k].begin(), members[k].end());
+    for (std::size_t j : members[k]) {
+      steps.push_back({j, left[j], right[j]});
+      if (next[j] != n) left[next[j]] = left[j];
+      if (previous[j] != n) {
+        right[previous[j]] = left[j];
+        next[previous[j]] = next[j];
+      }
+      if (next[j] != n) previous[next[j]] = previous[j];
+    }
+  }
 }
 
 namespace {
