@@ -3,6 +3,7 @@
 // with their functions, down to one value text.
 #include "engine/formula.h"
 
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -267,9 +268,27 @@ void resolveKnownBrackets(std::string& w) {
   w.swap(out);
 }
 
+// The text is one value mark and nothing else.
+bool isLoneValueMark(const std::string& w) {
+  if (w.size() < 2 || w[0] != kValueMark) return false;
+  for (std::size_t i = 1; i < w.size(); ++i)
+    if (!isDigitChar(w[i])) return false;
+  return true;
+}
+
 // The end of every evaluation: signs that met, the points, and the characters of a lone number.
-int finishValue(std::string& w, int topLevel) {
+// A top-level result that is one finite computed value may be handed over as it is (`held`): its
+// value text would pass every step below unchanged and read back to the same value.
+int finishValue(std::string& w, int topLevel, HeldValue* held = nullptr) {
   if (!engine.errorText.empty()) return 0;
+  if (held && isLoneValueMark(w)) {
+    const ExtReal value = markedValue(w);
+    if (std::isfinite(value)) {
+      held->value = value;
+      held->held = true;
+      return 1;
+    }
+  }
   if (topLevel) printValueMarks(w);
   const std::size_t signs = w.find("mm");
   if (signs != std::string::npos) w.erase(signs, 2);
@@ -299,10 +318,11 @@ bool containsOperator(const std::string& text) {
   return false;
 }
 
-// The rest of a top-level evaluation from the working copy on; the value text in `w`.
-int resolveWorking(std::string& w) {
+// The rest of a top-level evaluation from the working copy on; the value text in `w`, or the
+// value in `held`.
+int resolveWorking(std::string& w, HeldValue* held = nullptr) {
   if (checkBrackets(w) && !resolveBrackets(w)) return 0;
-  return finishValue(w, 1);
+  return finishValue(w, 1, held);
 }
 
 int checkBrackets(const std::string& text) {
@@ -320,24 +340,37 @@ int checkBrackets(const std::string& text) {
 
 }  // namespace
 
-int evaluateFormula(std::string& text, int topLevel) {
+namespace {
+
+int evaluateTopLevel(std::string& text, HeldValue* held) {
   engine.errorText.clear();
-  if (!topLevel) {
-    // A bracket's content holds no bracket: it only needs the operator turns. The formula was
-    // prepared as a whole, but a minus right behind "(" is a sign only now that it starts a
-    // text. The content is worked on in place: on a failure its caller drops it anyway.
-    prepareBracketContent(text);
-    if (!reduceOperators(text)) return 0;
-    return finishValue(text, 0);
-  }
   engine.values.clear();
   std::string w;
   bool preparable = true;
   if (!prepareText(text, w, nullptr, preparable)) return 0;
   if (engine.intFormat.width != 0 && !containsOperator(w)) w += "+0";
-  if (!resolveWorking(w)) return 0;
+  if (!resolveWorking(w, held)) return 0;
+  if (held && held->held) return 1;
   text.swap(w);
   return 1;
+}
+
+}  // namespace
+
+int evaluateFormulaHeld(std::string& text, HeldValue& held) {
+  held = HeldValue{};
+  return evaluateTopLevel(text, &held);
+}
+
+int evaluateFormula(std::string& text, int topLevel) {
+  if (topLevel) return evaluateTopLevel(text, nullptr);
+  engine.errorText.clear();
+  // A bracket's content holds no bracket: it only needs the operator turns. The formula was
+  // prepared as a whole, but a minus right behind "(" is a sign only now that it starts a
+  // text. The content is worked on in place: on a failure its caller drops it anyway.
+  prepareBracketContent(text);
+  if (!reduceOperators(text)) return 0;
+  return finishValue(text, 0);
 }
 
 int prepareFormula(const std::string& text, const std::vector<std::size_t>& probes, PreparedFormula& prepared) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 
 #include "engine/text_primitives.h"
 
@@ -126,9 +127,67 @@ int readBased(std::string& t, ExtReal& value) {
 
 }  // namespace
 
+namespace {
+
+// The powers of ten that extended precision holds exactly: 10^k = 5^k * 2^k, and 5^27 still fits
+// the 64-bit mantissa.
+constexpr ExtReal kExactPowersOfTen[] = {
+    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+    1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L,
+};
+constexpr int kLargestExactPower = static_cast<int>(std::size(kExactPowersOfTen)) - 1;
+
+// The value of a decimal prefix (as decimalPrefix measures it) whose digits, leading zeros aside,
+// are at most 19, so that they form an integer below 2^64, and whose power of ten is exact. Both
+// are exact in extended precision, so the one multiplication or division rounds once, to the
+// nearest value, as strtold does; false for any other text, which strtold reads.
+bool readShortDecimal(const std::string& t, std::size_t length, ExtReal& value) {
+  std::size_t i = 0;
+  const bool negative = t[0] == '-';
+  if (t[0] == '+' || t[0] == '-') ++i;
+  std::uint64_t digits = 0;
+  int significant = 0, afterPoint = 0;
+  bool point = false;
+  for (; i < length; ++i) {
+    const char c = t[i];
+    if (c == '.') {
+      point = true;
+      continue;
+    }
+    if (!isDigitChar(c)) break;
+    if (point) ++afterPoint;
+    if (significant == 0 && c == '0') continue;
+    if (++significant > 19) return false;
+    digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  int exponent = 0;
+  if (i < length) {
+    // the exponent: e, a sign, digits (decimalPrefix took it only when it has a digit)
+    ++i;
+    const bool negativeExponent = t[i] == '-';
+    if (t[i] == '+' || t[i] == '-') ++i;
+    if (length - i > 4) return false;
+    for (; i < length; ++i) exponent = exponent * 10 + (t[i] - '0');
+    if (negativeExponent) exponent = -exponent;
+  }
+  const int scale = exponent - afterPoint;
+  ExtReal magnitude = static_cast<ExtReal>(digits);
+  if (digits != 0) {
+    if (scale > kLargestExactPower || scale < -kLargestExactPower) return false;
+    if (scale > 0) magnitude *= kExactPowersOfTen[scale];
+    if (scale < 0) magnitude /= kExactPowersOfTen[-scale];
+  }
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
+
+}  // namespace
+
 ExtReal leadingDecimal(const std::string& t) {
   const std::size_t length = decimalPrefix(t);
   if (length == 0) return 0.0L;
+  ExtReal value;
+  if (readShortDecimal(t, length, value)) return value;
   // Only the prefix is converted, so that the runtime's other notations (hexadecimal floats,
   // inf, nan) never enter a calculation.
   char small[64];
