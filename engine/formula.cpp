@@ -55,6 +55,21 @@ int firstPass(const std::string& formula, std::string& w, const std::vector<std:
       comment = c != ']';
       continue;
     }
+    if (!probe && !codeCharacter && name.empty()) {
+      // The characters of nearly every formula, taken as the steps below take them: a digit or
+      // point is a number character and leaves the prefix as it was; these operators and brackets
+      // are not rewritten, end no name and end a prefix as the rule says.
+      if (isDigitChar(c) || c == '.') {
+        w += c;
+        continue;
+      }
+      if (c == '+' || c == '-' || c == '/' || c == '^' || c == '(' || c == ')' ||
+          (c == '*' && (i == 0 || formula[i - 1] != '*'))) {
+        w += c;
+        prefix = prefixInOperandAfter(w, w.size() - 1, prefix);
+        continue;
+      }
+    }
     if (probe) {
       if (codeCharacter) {
         preparable = false;
@@ -156,9 +171,16 @@ int checkFormula(const std::string& w) {
     return 0;
   }
   if (!isNumberChar(w, 0) && !isBracket(w, 0) && !isLetter(w, 0)) return fail("number missing", "Zahl fehlt");
+  bool opB = isOperator(w, 0);
   for (std::size_t p = 0; p + 1 < w.size(); ++p) {
     const char a = w[p], b = w[p + 1];
-    const bool opA = isOperator(w, p), opB = isOperator(w, p + 1);
+    const bool opA = opB;
+    if (isDigitChar(a) && isDigitChar(b)) {
+      // two digits pass every check
+      opB = false;
+      continue;
+    }
+    opB = isOperator(w, p + 1);
     if (isBracket(w, p) && isBracket(w, p + 1) && a != b) {
       if (a == '(') return fail("number between brackets missing", "Zahl zwischen Klammern fehlt");
       return fail("operator between brackets missing", "Rechenzeichen zwischen Klammern fehlt");
