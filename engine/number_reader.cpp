@@ -24,29 +24,6 @@ int hexValue(char c) {
 
 void setError(const std::string& message) { engine.errorText = message; }
 
-// Length of the longest prefix of a decimal number: sign, digits, point, digits, exponent.
-// Returns 0 when the prefix holds no digit (the text then reads as 0).
-std::size_t decimalPrefix(const std::string& t) {
-  std::size_t i = 0;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-  std::size_t digits = 0;
-  while (i < t.size() && isDigitChar(t[i])) ++i, ++digits;
-  if (i < t.size() && t[i] == '.') {
-    ++i;
-    while (i < t.size() && isDigitChar(t[i])) ++i, ++digits;
-  }
-  if (digits == 0) return 0;
-  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-    std::size_t j = i + 1;
-    if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
-    if (j < t.size() && isDigitChar(t[j])) {
-      while (j < t.size() && isDigitChar(t[j])) ++j;
-      i = j;
-    }
-  }
-  return i;
-}
-
 ExtReal readDecimal(std::string& t) {
   mergePoints(t);
   engine.currentOperation.kind = OperationKind::Number;
@@ -137,57 +114,72 @@ constexpr ExtReal kExactPowersOfTen[] = {
 };
 constexpr int kLargestExactPower = static_cast<int>(std::size(kExactPowersOfTen)) - 1;
 
-// The value of a decimal prefix (as decimalPrefix measures it) whose digits, leading zeros aside,
-// are at most 19, so that they form an integer below 2^64, and whose power of ten is exact. Both
-// are exact in extended precision, so the one multiplication or division rounds once, to the
-// nearest value, as strtold does; false for any other text, which strtold reads.
-bool readShortDecimal(const std::string& t, std::size_t length, ExtReal& value) {
+// The longest prefix of a decimal number: sign, digits, point, digits, and an exponent when it
+// has a digit; `length` is 0 when the prefix holds no digit (the text then reads as 0). On the
+// way, its value when its digits, leading zeros aside, are at most 19, so that they form an
+// integer below 2^64, and its power of ten is exact: both are exact in extended precision, so the
+// one multiplication or division rounds once, to the nearest value, as strtold does.
+struct DecimalPrefix {
+  std::size_t length = 0;
+  bool valueKnown = false;  // `value` holds its value
+  ExtReal value = 0;
+};
+
+DecimalPrefix readDecimalPrefix(const std::string& t) {
+  DecimalPrefix prefix;
+  const std::size_t n = t.size();
   std::size_t i = 0;
-  const bool negative = t[0] == '-';
-  if (t[0] == '+' || t[0] == '-') ++i;
+  bool negative = false;
+  if (i < n && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
   std::uint64_t digits = 0;
-  int significant = 0, afterPoint = 0;
-  bool point = false;
-  for (; i < length; ++i) {
-    const char c = t[i];
-    if (c == '.') {
-      point = true;
-      continue;
-    }
-    if (!isDigitChar(c)) break;
-    if (point) ++afterPoint;
-    if (significant == 0 && c == '0') continue;
-    if (++significant > 19) return false;
-    digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-  }
-  int exponent = 0;
-  if (i < length) {
-    // the exponent: e, a sign, digits (decimalPrefix took it only when it has a digit)
+  int count = 0, significant = 0, afterPoint = 0;
+  const auto take = [&](char c) {
+    ++count;
+    if (significant == 0 && c == '0') return;
+    if (++significant <= 19) digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+  };
+  while (i < n && isDigitChar(t[i])) take(t[i++]);
+  if (i < n && t[i] == '.') {
     ++i;
-    const bool negativeExponent = t[i] == '-';
-    if (t[i] == '+' || t[i] == '-') ++i;
-    if (length - i > 4) return false;
-    for (; i < length; ++i) exponent = exponent * 10 + (t[i] - '0');
-    if (negativeExponent) exponent = -exponent;
+    while (i < n && isDigitChar(t[i])) {
+      take(t[i++]);
+      ++afterPoint;
+    }
   }
+  if (count == 0) return prefix;
+  int exponent = 0, exponentDigits = 0;
+  if (i < n && (t[i] == 'e' || t[i] == 'E')) {
+    std::size_t j = i + 1;
+    bool negativeExponent = false;
+    if (j < n && (t[j] == '+' || t[j] == '-')) negativeExponent = t[j++] == '-';
+    if (j < n && isDigitChar(t[j])) {
+      for (; j < n && isDigitChar(t[j]); ++j)
+        if (++exponentDigits <= 4) exponent = exponent * 10 + (t[j] - '0');
+      if (negativeExponent) exponent = -exponent;
+      i = j;
+    }
+  }
+  prefix.length = i;
   const int scale = exponent - afterPoint;
+  if (significant > 19 || exponentDigits > 4) return prefix;
   ExtReal magnitude = static_cast<ExtReal>(digits);
   if (digits != 0) {
-    if (scale > kLargestExactPower || scale < -kLargestExactPower) return false;
+    if (scale > kLargestExactPower || scale < -kLargestExactPower) return prefix;
     if (scale > 0) magnitude *= kExactPowersOfTen[scale];
     if (scale < 0) magnitude /= kExactPowersOfTen[-scale];
   }
-  value = negative ? -magnitude : magnitude;
-  return true;
+  prefix.valueKnown = true;
+  prefix.value = negative ? -magnitude : magnitude;
+  return prefix;
 }
 
 }  // namespace
 
 ExtReal leadingDecimal(const std::string& t) {
-  const std::size_t length = decimalPrefix(t);
+  const DecimalPrefix prefix = readDecimalPrefix(t);
+  const std::size_t length = prefix.length;
   if (length == 0) return 0.0L;
-  ExtReal value;
-  if (readShortDecimal(t, length, value)) return value;
+  if (prefix.valueKnown) return prefix.value;
   // Only the prefix is converted, so that the runtime's other notations (hexadecimal floats,
   // inf, nan) never enter a calculation.
   char small[64];
@@ -251,6 +243,8 @@ int checkOperandChars(const std::string& operand) {
   for (std::size_t i = 0; i < operand.size(); ++i) {
     // a value the engine computed stands at the start of its operand, behind a sign at most;
     // only the engine writes the mark (the first pass refuses the character as a name)
+    // digits, points and e are number characters and leave the prefix as it was
+    if (isDigitChar(operand[i]) || operand[i] == '.' || operand[i] == 'e') continue;
     const bool mark = operand[i] == kValueMark && (i == 0 || (i == 1 && operand[0] == '-'));
     if (!mark && !isNumberCharGiven(operand, i, prefix)) {
       engine.errorText = std::string(1, operand[i]) + chooseText(" is no digit", " ist keine Ziffer");
