@@ -231,6 +231,10 @@ int resolvePair(std::string& w, std::size_t open, std::size_t& start) {
 // end of what is written so far. A text that still holds an opening bracket when every pair is
 // resolved had a closing bracket before its opening one.
 int resolveBrackets(std::string& w) {
+  if (w.find('(') == std::string::npos) {
+    // no pair (and, balanced, no closing bracket): the text is the operator chain as it stands
+    return reduceOperators(w);
+  }
   std::string out;
   out.reserve(w.size());
   std::vector<std::size_t> opens;

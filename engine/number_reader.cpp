@@ -24,8 +24,9 @@ int hexValue(char c) {
 
 void setError(const std::string& message) { engine.errorText = message; }
 
-ExtReal readDecimal(std::string& t) {
-  mergePoints(t);
+// `points`: how many points the text holds; only a text of two or more has any to merge.
+ExtReal readDecimal(std::string& t, std::size_t points) {
+  if (points > 1) mergePoints(t);
   engine.currentOperation.kind = OperationKind::Number;
   const ExtReal value = leadingDecimal(t);
   engine.currentOperation.kind = OperationKind::None;
@@ -279,8 +280,11 @@ ExtReal parseNumber(std::string& text) {
   }
   if (!text.empty() && text[0] == kValueMark) return markedValue(text);
   if (text.size() > 1 && text[0] == '-' && text[1] == kValueMark) return -markedValue(text.substr(1));
-  std::size_t prefixes = 0;
-  for (char c : text) prefixes += (c == '$' || c == '#');
+  std::size_t prefixes = 0, points = 0;
+  for (char c : text) {
+    prefixes += (c == '$' || c == '#');
+    points += c == '.';
+  }
   if (prefixes > 1) {
     setError(chooseText("wrong hexadecimal input", "falsche Hexadezimal-Eingabe"));
     return 1.0L;
@@ -295,5 +299,5 @@ ExtReal parseNumber(std::string& text) {
       return negative ? -value : value;
     }
   }
-  return readDecimal(text);
+  return readDecimal(text, points);
 }

@@ -216,7 +216,16 @@ std::string valueText(ExtReal value) {
 
 std::string valueMark(ExtReal value) {
   engine.values.push_back(value);
-  return kValueMark + std::to_string(engine.values.size() - 1);
+  // kValueMark and the slot's number in decimal digits, written straight into one text
+  char mark[24];
+  char* at = mark + sizeof mark;
+  std::size_t slot = engine.values.size() - 1;
+  do {
+    *--at = static_cast<char>('0' + slot % 10);
+    slot /= 10;
+  } while (slot != 0);
+  *--at = kValueMark;
+  return std::string(at, static_cast<std::size_t>(mark + sizeof mark - at));
 }
 
 bool isValueMark(const std::string& text) { return !text.empty() && text[0] == kValueMark; }
