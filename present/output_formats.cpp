@@ -95,8 +95,16 @@ bool printFixedBelow1e12(ExtReal value, int digits, std::string& text) {
   }
   std::uint64_t power = 1;
   for (int i = 0; i < digits; ++i) power *= 10;
-  auto whole = static_cast<std::uint64_t>(rounded / power);
-  auto part = static_cast<std::uint64_t>(rounded % power);
+  // the digits of most values fit 64 bits, whose division is far cheaper
+  std::uint64_t whole, part;
+  if ((rounded >> 64) == 0) {
+    const auto narrow = static_cast<std::uint64_t>(rounded);
+    whole = narrow / power;
+    part = narrow % power;
+  } else {
+    whole = static_cast<std::uint64_t>(rounded / power);
+    part = static_cast<std::uint64_t>(rounded % power);
+  }
   char buffer[48];
   char* at = buffer + sizeof buffer;
   for (int i = 0; i < digits; ++i) {
