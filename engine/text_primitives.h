@@ -25,10 +25,6 @@ inline bool isDigitChar(char c) { return c >= '0' && c <= '9'; }
 inline bool isLetterChar(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // Inline: the engine asks them for nearly every character of every step.
-inline int isBitOperator(const std::string& text, std::size_t pos) {
-  return isBitOperatorChar(charAt(text, pos)) ? 1 : 0;
-}
-
 inline int isOperator(const std::string& text, std::size_t pos) {
   const char c = charAt(text, pos);
   switch (c) {

@@ -203,18 +203,6 @@ FileRead readRegularFile(const std::string& path, std::string& bytes) {
   return readOpened(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC), bytes, ignored);
 }
 
-std::string userDataFolder(const char* xdgDataHome, const char* home) {
-  // A relative XDG_DATA_HOME is to be ignored, as an unset one.
-  if (xdgDataHome && xdgDataHome[0] == '/') return std::string(xdgDataHome) + "/numora";
-  if (home && home[0] == '/') return std::string(home) + "/.local/share/numora";
-  return {};
-}
-
-std::string userStateFolder(const char* xdgStateHome, const char* home) {
-  if (xdgStateHome && xdgStateHome[0] == '/') return std::string(xdgStateHome) + "/numora";
-  return std::string(home && *home ? home : ".") + "/.local/state/numora";
-}
-
 bool replaceFile(const std::string& path, const std::string& bytes, SaveStep failAt) {
   FileFailure ignored;
   return replaceFile(path, bytes, ignored, failAt);
@@ -276,14 +264,17 @@ void removeLeftovers(const std::string& path) {
   ::closedir(dir);
 }
 
-bool writeFreshFile(const std::string& folder, const std::string& stem, const std::string& extension,
-                    const std::string& bytes, std::string& written, FileFailure& why, SaveStep failAt) {
-  // the folder and its parents, for the user alone where they are new
+bool makeUserFolder(const std::string& folder, FileFailure& why) {
   for (std::size_t at = folder.find('/', 1);; at = folder.find('/', at + 1)) {
     const std::string partial = folder.substr(0, at);
     if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return failed(why, errno);
-    if (at == std::string::npos) break;
+    if (at == std::string::npos) return true;
   }
+}
+
+bool writeFreshFile(const std::string& folder, const std::string& stem, const std::string& extension,
+                    const std::string& bytes, std::string& written, FileFailure& why, SaveStep failAt) {
+  if (!makeUserFolder(folder, why)) return false;
   char stamp[32] = {};
   const std::time_t now = std::time(nullptr);
   std::tm local {};

@@ -47,14 +47,6 @@ enum class FileRead { Read, Missing, Refused };
 // followed, but still only a regular file is read, never a FIFO or a device.
 [[nodiscard]] FileRead readRegularFile(const std::string& path, std::string& bytes);
 
-// The user's data folder of the program: $XDG_DATA_HOME/numora when that names a folder (an
-// absolute path), else ~/.local/share/numora; empty when neither names one.
-std::string userDataFolder(const char* xdgDataHome, const char* home);
-// The user's state folder of the program, where what a run could not keep elsewhere goes (the
-// crash report, a history that could not be saved): $XDG_STATE_HOME/numora, else
-// ~/.local/state/numora, else ./.local/state/numora.
-std::string userStateFolder(const char* xdgStateHome, const char* home);
-
 // The steps of a save, to make one of them fail in a test.
 enum class SaveStep { None, Create, Write, Flush, Rename };
 
@@ -69,6 +61,10 @@ enum class SaveStep { None, Create, Write, Flush, Rename };
 // The same, with the reason of a failure in `why`.
 [[nodiscard]] bool replaceFile(const std::string& path, const std::string& bytes, FileFailure& why,
                                SaveStep failAt = SaveStep::None);
+
+// Makes `folder` and its parents where they are missing, for the user alone (mode 0700); false
+// with `why` when one could not be made.
+[[nodiscard]] bool makeUserFolder(const std::string& folder, FileFailure& why);
 
 // Writes `bytes` into a new file of the user's alone (mode 0600) in `folder`, made with its parents
 // when missing: `stem`, the date and time, a number when that name is taken, then `extension`.

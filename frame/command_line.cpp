@@ -1,6 +1,7 @@
 // The command-line rules, tried in order; the first that matches decides.
 #include "frame/command_line.h"
 
+#include "engine/capacities.h"
 #include "engine/engine_state.h"
 #include "platform/window_system.h"
 #include "present/output_formats.h"
@@ -63,7 +64,7 @@ bool applyArgument(const std::string& a) {
       return true;
     }
   }
-  if (!a.empty() && isDigit(a[0]) && precisionOf(a) <= 16) {
+  if (!a.empty() && isDigit(a[0]) && precisionOf(a) <= kMaxPrecision) {
     present.precision = precisionOf(a);
     return true;
   }
@@ -117,9 +118,10 @@ std::string usageText() {
       "  color:FILE                 load and save the button colours in FILE\n"
       "  C:...                      ignored: an argument whose second character is :\n"
       "  NAME                       an argument containing .TXT, .txt, .OSR or .osr names the\n"
-      "                             history file (default HISTORY.TXT in the current folder)\n"
-      "  PRECISION                  0 to 16 digits: the first digit, or 1 and a second digit\n"
-      "  FORMAT                     an output format by its exact name, as one argument:\n";
+      "                             history file (default HISTORY.TXT in the current folder)\n";
+  text += "  PRECISION                  0 to " + std::to_string(kMaxPrecision) +
+          " digits: the first digit, or 1 and a second digit\n"
+          "  FORMAT                     an output format by its exact name, as one argument:\n";
   for (int f = 0; f < kOutputFormatCount; ++f) text += std::string("                               \"") + kOutputFormatNames[f] + "\"\n";
   text +=
       "Any other argument is reported in a message box and skipped.\n"

@@ -2,7 +2,6 @@
 #include "frame/crash_guard.h"
 
 #include <signal.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cfenv>
@@ -11,6 +10,7 @@
 #include <string>
 
 #include "engine/engine_state.h"
+#include "files/places.h"
 #include "files/user_file.h"
 #include "platform/window_system.h"
 #include "solver/solver.h"
@@ -26,26 +26,17 @@ char alternateStack[1 << 16];
 
 void onFault(int) { crashGuard(); }
 
-std::string stateDirectory() { return userStateFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")); }
-
 // A clipboard text dies with its owner unless a clipboard manager takes it over, so the report
 // is also written where the user can find it after the program has gone.
 void keepReport(const std::string& report) {
-  const std::string directory = stateDirectory();
-  std::string partial;
-  for (std::size_t at = directory.find('/', 1); ; at = directory.find('/', at + 1)) {
-    partial = directory.substr(0, at);
-    mkdir(partial.c_str(), 0700);
-    if (at == std::string::npos) break;
-  }
+  FileFailure ignored;
+  [[maybe_unused]] const bool made = makeUserFolder(currentStateFolder(), ignored);
   [[maybe_unused]] const bool kept = replaceFile(crashReportPath(), report);
 }
 
 constexpr int kFaultSignals[] = {SIGFPE, SIGSEGV, SIGBUS, SIGILL, SIGABRT};
 
 }  // namespace
-
-std::string crashReportPath() { return stateDirectory() + "/crash-report.txt"; }
 
 void installFaultTrap() {
   stack_t stack{};

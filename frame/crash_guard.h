@@ -1,6 +1,7 @@
 // The crash guard: a real fault outside the engine's guarded computations (an arithmetic fault,
 // a bad memory access, an illegal instruction, an abort) ends the program, but first it offers to put the
-// formula and its variables on the clipboard, and it keeps the same report in a file.
+// formula and its variables on the clipboard, and it keeps the same report in a file
+// (crashReportPath, files/places.h).
 #pragma once
 
 #include <string>
@@ -10,7 +11,3 @@ void installFaultTrap();
 
 // Builds the report, writes the file, asks, copies and ends the program with exit code 1.
 [[noreturn]] void crashGuard();
-
-// Where the report is kept: $XDG_STATE_HOME/numora/crash-report.txt, or
-// ~/.local/state/numora/crash-report.txt.
-std::string crashReportPath();

@@ -1,7 +1,7 @@
 // The data folder of the menu start, and the choice between X and Wayland.
 #include "frame/session.h"
 
-#include "files/user_file.h"
+#include "files/places.h"
 
 #include <filesystem>
 #include <system_error>

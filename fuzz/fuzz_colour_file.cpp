@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "window/colour_file.h"
+#include "files/colour_file.h"
 
 namespace {
 

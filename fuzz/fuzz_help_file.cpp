@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "window/help_document.h"
+#include "files/help_document.h"
 
 namespace {
 

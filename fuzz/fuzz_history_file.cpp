@@ -10,9 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_state.h"
+#include "files/history_text.h"
 #include "window/history.h"
-#include "window/history_file.h"
 
 namespace {
 
@@ -28,7 +27,7 @@ bool isComment(const std::string& entry) { return !entry.empty() && entry[0] == 
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  engine.language = (data[0] & 1) ? German : English;
+  const bool german = (data[0] & 1) != 0;
   const std::string content(reinterpret_cast<const char*>(data) + 1, size - 1);
   const std::vector<std::string> entries = historyEntriesOf(content);
   for (const std::string& entry : entries) {
@@ -51,9 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (skip > 0) --skip;
     else kept.push_back(entry);
   }
-  const std::string saved = historyFileText(entries);
+  const std::string saved = historyFileText(entries, german);
   require(historyEntriesOf(saved) == kept, "the saved file reads back as the named formulas and the last twenty");
-  require(historyFileText(kept) == saved, "a second save changes nothing");
+  require(historyFileText(kept, german) == saved, "a second save changes nothing");
   resetHistory();
   return 0;
 }

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "frame/settings.h"
-#include "platform/headless/profile_file.h"
+#include "files/profile_file.h"
+#include "files/settings_record.h"
 
 namespace {
 

@@ -34,6 +34,7 @@ enum FrameStyle : unsigned {
   FrameSizingBorder = 1u << 3,  // else a fixed dialog border
   FrameTaskList = 1u << 4,
   FrameVisible = 1u << 5,
+  FrameColourMenu = 1u << 6,  // the window's menu lets the user set and drop its controls' colours
 };
 
 inline constexpr int kNoColour = -1;
@@ -58,15 +59,32 @@ struct DialogTemplate {
   int controlCount;
 };
 
+// The template of one control of a dialog, or nullptr.
+inline const ControlTemplate* findControlTemplate(const DialogTemplate& dialog, int id) {
+  for (int i = 0; i < dialog.controlCount; ++i)
+    if (dialog.controls[i].id == id) return &dialog.controls[i];
+  return nullptr;
+}
+
+// Whether radio buttons `a` and `b` are of one group: a group runs from a control with
+// StyleGroupStart to the next one. False when either is no radio button.
+inline bool sameRadioGroup(const DialogTemplate& dialog, int a, int b) {
+  int group = 0, groupOfA = -1, groupOfB = -1;
+  for (int i = 0; i < dialog.controlCount; ++i) {
+    const ControlTemplate& c = dialog.controls[i];
+    if (c.style & StyleGroupStart) ++group;
+    if (c.kind != ControlKind::RadioButton) continue;
+    if (c.id == a) groupOfA = group;
+    if (c.id == b) groupOfB = group;
+  }
+  return groupOfA >= 0 && groupOfA == groupOfB;
+}
+
+// What the program provides: its templates (resources/dialog_templates.cpp; the platform's
+// contract tests bring templates of their own).
+
 // The template of a dialog id, or nullptr.
 const DialogTemplate* findDialogTemplate(int id);
-
-// The template of one control of a dialog, or nullptr.
-const ControlTemplate* findControlTemplate(const DialogTemplate& dialog, int id);
-
-// The radio buttons of the group that control `id` belongs to: from the control with
-// StyleGroupStart at or before it to the next group start. Empty when `id` is no radio button.
-bool sameRadioGroup(const DialogTemplate& dialog, int a, int b);
 
 // What a screen reader says for a control that has no caption of its own (an entry field, the
 // spin button), in English or German, or nullptr: the control's caption is its name.

@@ -67,6 +67,19 @@ struct ShownHelp {
 const std::vector<ShownHelp>& driverHelpShown();
 // The book the viewer has open: its contents and the index it lists (empty when none is open).
 const HelpBook& driverHelpBook();
+// Where the viewer stands: the page it shows (kUsingHelpPage: the page on using the viewer;
+// kNoHelpPage: none yet), and whether Back and Forward lead anywhere.
+inline constexpr int kUsingHelpPage = 0, kNoHelpPage = -1;
+struct HelpPosition {
+  int page = kNoHelpPage;
+  bool back = false, forward = false;
+};
+HelpPosition driverHelpPosition();
+// What the user does in the viewer: Back (-1) or Forward (1), a page chosen in the contents or the
+// index, a link of the page followed (only "#N" leads anywhere: page N of the book).
+void driverHelpStep(int by);
+void driverHelpChoosePage(int page);
+void driverHelpFollowLink(const std::string& link);
 
 // What a screen reader says of a control (id 0: the window): its name, and what it says before the
 // name (a list's label, a radio button's group); empty when there is no such control. Every text

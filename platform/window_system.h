@@ -32,6 +32,9 @@ struct WindowRect {
   int x = 0, y = 0, cx = 0, cy = 0;
 };
 
+// The command (MsgCommand) a dialog receives for its Escape key.
+inline constexpr int kCancelCommand = 2;
+
 enum MessageKind {
   MsgInitDialog,     // the dialog and its controls exist; not yet shown
   MsgCommand,        // a push button (id), or a command of the system menu
@@ -168,10 +171,10 @@ bool endingOnSignal();
 
 // The window's menu, the stand-in of a system menu: mouse button 2 anywhere on the window, or the
 // Menu key or Shift+F10 in any of its controls, opens it (on an entry field it extends the field's
-// own edit menu). It holds the window's own entries (restore, minimize, close; in the calculator's
-// windows a colour chooser for the control's foreground and background and a way back to the
-// colours it takes over), then those the program appends; choosing one of those sends its command
-// to the procedure as MsgCommand.
+// own edit menu). It holds the window's own entries (restore, minimize, close; in a window whose
+// template has FrameColourMenu a colour chooser for the control's foreground and background and a
+// way back to the colours it takes over), then those the program appends; choosing one of those
+// sends its command to the procedure as MsgCommand.
 struct MenuEntry {
   int command = 0;   // 0: a separator
   std::string text;  // code page 850
@@ -181,6 +184,12 @@ enum WindowMenuCommand {
   // the colours of the control the menu was opened on (its window's, on the background)
   MenuForeground = -4, MenuBackground = -5, MenuInheritedColours = -6,
 };
+// The words of the colour entries, as the program says them in its language; until it has named
+// them, no window offers the colours.
+struct ColourMenuTexts {
+  std::string foreground, background, inherited;  // code page 850
+};
+void setColourMenuTexts(const ColourMenuTexts& texts);
 void appendMenuEntry(Window window, const MenuEntry& entry);
 void removeMenuEntry(Window window, int command);  // every entry of that command; none: nothing
 // The frame offers no maximize, by button or by menu.
@@ -221,10 +230,9 @@ struct HelpPage {
   std::vector<std::string> keywords;
   std::string markdown;
 };
-// The viewer's own captions, in the language of the book.
+// The viewer's own captions, in the language of the book (the program's words).
 struct HelpCaptions {
-  std::string contents = "Contents", index = "Index", filter = "Filter", back = "Back", forward = "Forward",
-              usingHelp = "Using help";
+  std::string contents, index, filter, back, forward, usingHelp;
 };
 struct HelpBook {
   std::string title;      // of the viewer's window

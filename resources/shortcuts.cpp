@@ -3,7 +3,6 @@
 // the plain one: asin to sin, sqrt to sqr), the programmer's window and the Regression window with
 // Alt+Shift; letters, digits and operators keep typing into the formula. The about dialog is
 // modal: its chords are its own.
-#include <cstring>
 #include <iterator>
 
 #include "platform/shortcut_table.h"
@@ -17,9 +16,9 @@ namespace {
 
 constexpr ShortcutTemplate kMainShortcuts[] = {
     // typed by their keys
-    {Digit0Button, "0"}, {Digit0Button + 1, "1"}, {Digit0Button + 2, "2"}, {Digit0Button + 3, "3"},
-    {Digit0Button + 4, "4"}, {Digit0Button + 5, "5"}, {Digit0Button + 6, "6"}, {Digit0Button + 7, "7"},
-    {Digit0Button + 8, "8"}, {Digit9Button, "9"}, {PlusButton, "+"}, {MinusButton, "-"}, {DivideButton, "/"},
+    {Digit0Button, "0"}, {Digit1Button, "1"}, {Digit2Button, "2"}, {Digit3Button, "3"},
+    {Digit4Button, "4"}, {Digit5Button, "5"}, {Digit6Button, "6"}, {Digit7Button, "7"},
+    {Digit8Button, "8"}, {Digit9Button, "9"}, {PlusButton, "+"}, {MinusButton, "-"}, {DivideButton, "/"},
     {TimesButton, "*"}, {OpenBracketButton, "("}, {CloseBracketButton, ")"}, {MinuteButton, "'"},
     {PowerButton, "^"}, {ExponentButton, "e"}, {DecimalButton, "."}, {PercentButton, "%"}, {XButton, "X"},
     {YButton, "Y"}, {ZButton, "Z"}, {WButton, "W"}, {VButton, "V"},
@@ -76,44 +75,10 @@ constexpr DialogShortcuts kShortcuts[] = {
     {kAboutDialog, tableOf(kAboutShortcuts)},
 };
 
-struct Named {
-  const char* name;
-  int key;
-};
-constexpr Named kModifiers[] = {{"Alt+", ChordAlt}, {"Ctrl+", ChordCtrl}, {"Shift+", ChordShift}};
-constexpr Named kKeys[] = {{"Return", ChordReturn}, {"Up", ChordUp},     {"Down", ChordDown}, {"Left", ChordLeft},
-                           {"Right", ChordRight},   {"Home", ChordHome}, {"End", ChordEnd},   {"F6", ChordF6}};
-
 }  // namespace
 
 ShortcutTable findShortcutTable(int dialogId) {
   for (const DialogShortcuts& d : kShortcuts)
     if (d.dialog == dialogId) return d.table;
   return {};
-}
-
-bool parseChord(const char* text, Chord& chord) {
-  chord = Chord{};
-  if (!text || !*text) return false;
-  for (bool more = true; more;) {
-    more = false;
-    for (const Named& m : kModifiers) {
-      const std::size_t n = std::strlen(m.name);
-      if (std::strncmp(text, m.name, n) == 0 && text[n] != '\0') {
-        chord.modifiers |= static_cast<unsigned>(m.key);
-        text += n;
-        more = true;
-      }
-    }
-  }
-  for (const Named& k : kKeys)
-    if (std::strcmp(text, k.name) == 0) {
-      chord.key = k.key;
-      return true;
-    }
-  if (text[0] == '\0' || text[1] != '\0') return false;
-  const unsigned char c = static_cast<unsigned char>(text[0]);
-  if (chord.modifiers != 0 && !(c >= 'A' && c <= 'Z')) return false;  // a chord ends in a capital letter
-  chord.key = c;
-  return true;
 }

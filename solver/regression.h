@@ -9,9 +9,9 @@
 #include "resources/regression_ids.h"
 
 struct RegressionSeam {
-  std::string (*readTarget)(void* context) = nullptr;                       // field 402
-  void (*setTarget)(const std::string& text, void* context) = nullptr;      // field 402
-  void (*showMessage)(const std::string& text, void* context) = nullptr;    // box 403
+  std::string (*readTarget)(void* context) = nullptr;                       // RegressionTargetField
+  void (*setTarget)(const std::string& text, void* context) = nullptr;      // RegressionTargetField
+  void (*showMessage)(const std::string& text, void* context) = nullptr;    // RegressionMessageBox
   void (*setUnknownField)(int fieldId, const std::string& text, void* context) = nullptr;
   void* context = nullptr;
 };

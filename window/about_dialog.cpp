@@ -4,10 +4,11 @@
 #include <string>
 
 #include "engine/engine_state.h"
+#include "resources/help_panels.h"
 #include "window/help.h"
+#include "window/language.h"
 #include "window/main_window_state.h"
 #include "window/shortcut_tips.h"
-#include "window/system_menu.h"
 
 namespace {
 
@@ -28,11 +29,10 @@ void fillAboutTexts(Window w) {
 }
 
 void turnToGerman(Window w) {
-  engine.language = German;
+  switchLanguage(German);
   fillAboutTexts(w);
   destroyControl(w, AboutGerman);
   messageBox(w, "You can turn to english language in the Numora window system menu", MessageBoxStyle::Ok);
-  languageChanged();
 }
 
 int aboutProcedure(Window window, const Message& message) {
@@ -44,9 +44,9 @@ int aboutProcedure(Window window, const Message& message) {
       return 1;
     case MsgCommand:
       switch (message.id) {
-        case AboutHowToUse: showHelpPanel(4); break;
+        case AboutHowToUse: showHelpPanel(PanelFormulaField); break;
         case AboutContents: showHelpContents(); break;
-        case AboutWhatIs: showHelpPanel(1); break;
+        case AboutWhatIs: showHelpPanel(PanelGeneralHelp); break;
         case AboutGerman: turnToGerman(window); break;
         case AboutOk: dismissDialog(window, 1); break;
         default: return 0;  // Escape's cancel: the dialog closes

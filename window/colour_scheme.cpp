@@ -9,31 +9,38 @@
 #include "window/main_window_state.h"
 #include "window/refused_save.h"
 
-ColourState colourState;
-
 namespace {
 
+struct ColourState {
+  // the lists of groups 2 to 4 (scientific functions, programmer's window, Regression); the main
+  // window's colours live in its controls
+  std::vector<ColourRecord> groups[5];
+  // Why the file must be kept as it is (nullptr: it may be written): a file reported damaged or
+  // too large at start holds what this run did not read, which a save would lose.
+  const MessagePair* keptBecause = nullptr;
+};
+ColourState colourState;
+
 constexpr int kMainGroup = 1, kLastGroup = 4;
-constexpr int kStatusLineNumber = 174;
 // A background of a control that is this light or lighter gets no border of its colour: the
 // border would vanish against it.
 constexpr int kBorderBrightnessLimit = 660;
 
+// The window of a group: the main window, or the tool window of that group while it is open.
 Window groupWindow(int group) {
-  switch (group) {
-    case 1: return mainState.mainWindow;
-    case 2: return mainState.scientificWindow;
-    case 3: return mainState.programmersWindow;
-    case 4: return mainState.regressionWindow;
-    default: return kNoWindow;
-  }
+  if (group == kMainGroup) return mainState.mainWindow;
+  for (const ToolWindow& tool : kToolWindows)
+    if (tool.colourGroup == group) return openWindowOf(tool);
+  return kNoWindow;
 }
 
-// The group of a window: the hundreds of its dialog's number; 0 for none of the four.
-int colourGroupOf(Window window) {
-  for (int group = kMainGroup; group <= kLastGroup; ++group)
-    if (window != kNoWindow && groupWindow(group) == window) return group;
-  return 0;
+// The template of a window of the groups, or nullptr.
+const DialogTemplate* templateOf(Window window) {
+  if (window == kNoWindow) return nullptr;
+  if (window == mainState.mainWindow) return findDialogTemplate(kMainDialog);
+  for (const ToolWindow& tool : kToolWindows)
+    if (openWindowOf(tool) == window) return findDialogTemplate(tool.dialog);
+  return nullptr;
 }
 
 // The window a number names (a multiple of 100), or the control `number` of `window`: false when
@@ -89,8 +96,7 @@ constexpr MessagePair kKeptTooLarge = {"the file is too large for a color scheme
 // A control whose template gives it a colour of its own comes back with that colour at the next
 // start unless the file says otherwise, even when the user gave it its window's colour.
 bool templateColourDiffers(Window window, int id, bool foreground, int rgb) {
-  const int group = colourGroupOf(window);
-  const DialogTemplate* dialog = group != 0 ? findDialogTemplate(group * 100) : nullptr;
+  const DialogTemplate* dialog = templateOf(window);
   const ControlTemplate* control = dialog ? findControlTemplate(*dialog, id) : nullptr;
   if (!control) return false;
   const int own = foreground ? control->foreground : control->background;
@@ -114,7 +120,7 @@ bool readColour(Window window, int number, bool foreground, References& referenc
     reference = rgb;
     return true;
   }
-  if (number == kStatusLineNumber) return true;
+  if (number == StatusLine) return true;
   return reference == kNoColour || reference != rgb || templateColourDiffers(target, id, foreground, rgb);
 }
 
@@ -158,8 +164,8 @@ void saveColourFile() {
     return;
   }
   // a tool window still open hands its colours on now, as its closing would
-  for (int group = 2; group <= kLastGroup; ++group)
-    if (groupWindow(group) != kNoWindow) collectColourGroup(groupWindow(group), group);
+  for (const ToolWindow& tool : kToolWindows)
+    if (openWindowOf(tool) != kNoWindow) collectColourGroup(openWindowOf(tool), tool.colourGroup);
   std::vector<ColourRecord> records;
   References references;
   for (int number = kMainGroup * 100; number < (kMainGroup + 1) * 100; ++number)
@@ -185,12 +191,4 @@ void collectColourGroup(Window window, int group) {
   list.clear();
   References references;
   for (int number = group * 100; number < group * 100 + 90; ++number) appendColours(window, number, references, list);
-}
-
-void applyWindowColours(Window window) {
-  if (mainState.hasColourFile) applyColourGroup(window, colourGroupOf(window));
-}
-
-void collectWindowColours(Window window) {
-  if (mainState.hasColourFile) collectColourGroup(window, colourGroupOf(window));
 }

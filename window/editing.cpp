@@ -7,9 +7,11 @@
 #include "engine/text_primitives.h"
 #include "engine/variables.h"
 #include "present/output_formats.h"
+#include "resources/programmers_ids.h"
+#include "resources/scientific_ids.h"
 #include "window/history.h"
 #include "window/main_window_state.h"
-#include "window/recalculation.h"
+#include "window/button_help.h"
 #include "window/tool_windows.h"
 
 namespace {
@@ -27,14 +29,57 @@ void rewriteFormula(const std::string& text) {
   sendKey(mainWindow(), FormulaField, Key::End);
 }
 
+void wrapFormula(const std::string& name) {
+  mainState.formulaFieldText = formulaField();
+  std::string& formula = mainState.formulaFieldText;
+  const std::size_t n = formula.size();
+  const bool openEnd = n > 0 && (isOperator(formula, n - 1) || formula[n - 1] == '(');
+  if (openEnd) {
+    formula += name + "(";
+  } else if (name == "1/" && formula.compare(0, 3, "1/(") == 0 && n > 0 && formula[n - 1] == ')' &&
+             formula.find(')') == n - 1) {
+    formula = formula.substr(3, n - 4);  // 1/(2+3) becomes 2+3 again
+  } else {
+    formula = name + "(" + formula + ")";
+  }
+  rewriteFormula(formula);
+  if (!mainState.formulaFieldText.empty())
+    returnFocus();
+  else
+    sendFocusedKey(Key::Left);
+}
+
+// The undo button: the formula field takes the last snapshot back.
+void undo() {
+  std::string taken;
+  if (!mainState.undoStack.empty()) {
+    taken = mainState.undoStack.back();
+    mainState.undoStack.pop_back();
+  }
+  if (!mainState.undoSnapshot.empty()) {
+    mainState.snapshotPending = false;
+    setWindowText(mainState.mainWindow, FormulaField, taken);
+  }
+  returnFocus();
+}
+
+void resultToField(int fieldId) {
+  if (engine.errorText.empty()) setWindowText(mainWindow(), fieldId, present.resultText);
+}
+
+void appendAssignment(int fieldId, char letter) {
+  const std::string value = windowText(mainWindow(), fieldId);
+  if (!value.empty()) mainState.formulaFieldText += std::string("; ") + letter + "=" + value;
+}
+
 // What one button does.
 enum class Action { Type, TypeOperator, Key, Call };
 struct ButtonAction {
-  int id;
-  Action action;
-  const char* text;  // Type: the text
-  Key key;           // Key: the key
-  void (*call)();    // Call: the handler
+  int id = 0;
+  Action action = Action::Type;
+  const char* text = nullptr;  // Type: the text
+  Key key = Key::Home;         // Key: the key
+  void (*call)() = nullptr;    // Call: the handler
 };
 
 void pressDecimal() { typeText(engine.language != English ? "," : ".", TypeKeys); }
@@ -119,35 +164,41 @@ void pressProgrammers() {
 void pressHelp() { startButtonHelp(); }
 
 constexpr ButtonAction kMainButtons[] = {
-    {103, Action::Type, "0", Key::Home, nullptr}, {104, Action::Type, "1", Key::Home, nullptr},
-    {105, Action::Type, "2", Key::Home, nullptr}, {106, Action::Type, "3", Key::Home, nullptr},
-    {107, Action::Type, "4", Key::Home, nullptr}, {108, Action::Type, "5", Key::Home, nullptr},
-    {109, Action::Type, "6", Key::Home, nullptr}, {110, Action::Type, "7", Key::Home, nullptr},
-    {111, Action::Type, "8", Key::Home, nullptr}, {112, Action::Type, "9", Key::Home, nullptr},
-    {113, Action::Type, "+", Key::Home, nullptr}, {114, Action::Type, "-", Key::Home, nullptr},
-    {115, Action::TypeOperator, "/", Key::Home, nullptr}, {116, Action::TypeOperator, "*", Key::Home, nullptr},
-    {122, Action::Type, "(", Key::Home, nullptr}, {123, Action::Type, ")", Key::Home, nullptr},
-    {124, Action::Type, "'", Key::Home, nullptr}, {125, Action::TypeOperator, "^", Key::Home, nullptr},
-    {126, Action::Type, "e", Key::Home, nullptr}, {127, Action::Call, nullptr, Key::Home, pressDecimal},
-    {128, Action::Call, nullptr, Key::Home, pressReciprocal}, {129, Action::Call, nullptr, Key::Home, pressRegression},
-    {145, Action::Type, "%", Key::Home, nullptr}, {146, Action::Call, nullptr, Key::Home, pressComment},
-    {147, Action::Call, nullptr, Key::Home, pressHistoryFormulas}, {148, Action::Call, nullptr, Key::Home, pressComments},
-    {149, Action::Call, nullptr, Key::Home, pressResultAsFormula},
-    {151, Action::Type, "X", Key::Home, nullptr}, {152, Action::Type, "Y", Key::Home, nullptr},
-    {153, Action::Type, "Z", Key::Home, nullptr}, {154, Action::Type, "W", Key::Home, nullptr},
-    {155, Action::Type, "V", Key::Home, nullptr},
-    {162, Action::Call, nullptr, Key::Home, pressFunctions}, {163, Action::Call, nullptr, Key::Home, undo},
-    {164, Action::Call, nullptr, Key::Home, pressResultToX}, {166, Action::Call, nullptr, Key::Home, pressAllClear},
-    {167, Action::Call, nullptr, Key::Home, pressResultToY},
-    {168, Action::Call, nullptr, Key::Home, pressFormulaToClipboard},
-    {169, Action::Call, nullptr, Key::Home, pressResultToClipboard},
-    {170, Action::Call, nullptr, Key::Home, pressClipboardToFormula},
-    {172, Action::Call, nullptr, Key::Home, pressEquationToClipboard},
-    {181, Action::Call, nullptr, Key::Home, pressProgrammers},
-    {182, Action::Key, nullptr, Key::Backspace, nullptr}, {183, Action::Key, nullptr, Key::Left, nullptr},
-    {184, Action::Key, nullptr, Key::Right, nullptr}, {185, Action::Key, nullptr, Key::Delete, nullptr},
-    {186, Action::Key, nullptr, Key::Home, nullptr}, {187, Action::Key, nullptr, Key::End, nullptr},
-    {190, Action::Call, nullptr, Key::Home, pressHelp},
+    {.id = Digit0Button, .text = "0"}, {.id = Digit1Button, .text = "1"}, {.id = Digit2Button, .text = "2"},
+    {.id = Digit3Button, .text = "3"}, {.id = Digit4Button, .text = "4"}, {.id = Digit5Button, .text = "5"},
+    {.id = Digit6Button, .text = "6"}, {.id = Digit7Button, .text = "7"}, {.id = Digit8Button, .text = "8"},
+    {.id = Digit9Button, .text = "9"}, {.id = PlusButton, .text = "+"}, {.id = MinusButton, .text = "-"},
+    {.id = DivideButton, .action = Action::TypeOperator, .text = "/"},
+    {.id = TimesButton, .action = Action::TypeOperator, .text = "*"}, {.id = OpenBracketButton, .text = "("},
+    {.id = CloseBracketButton, .text = ")"}, {.id = MinuteButton, .text = "'"},
+    {.id = PowerButton, .action = Action::TypeOperator, .text = "^"}, {.id = ExponentButton, .text = "e"},
+    {.id = DecimalButton, .action = Action::Call, .call = pressDecimal},
+    {.id = ReciprocalButton, .action = Action::Call, .call = pressReciprocal},
+    {.id = RegressionButton, .action = Action::Call, .call = pressRegression},
+    {.id = PercentButton, .text = "%"},
+    {.id = CommentBracketsButton, .action = Action::Call, .call = pressComment},
+    {.id = HistoryFormulasButton, .action = Action::Call, .call = pressHistoryFormulas},
+    {.id = CommentsButton, .action = Action::Call, .call = pressComments},
+    {.id = ResultAsFormulaButton, .action = Action::Call, .call = pressResultAsFormula},
+    {.id = XButton, .text = "X"}, {.id = YButton, .text = "Y"}, {.id = ZButton, .text = "Z"},
+    {.id = WButton, .text = "W"}, {.id = VButton, .text = "V"},
+    {.id = FunctionsButton, .action = Action::Call, .call = pressFunctions},
+    {.id = UndoButton, .action = Action::Call, .call = undo},
+    {.id = ResultToXButton, .action = Action::Call, .call = pressResultToX},
+    {.id = AllClearButton, .action = Action::Call, .call = pressAllClear},
+    {.id = ResultToYButton, .action = Action::Call, .call = pressResultToY},
+    {.id = FormulaToClipboardButton, .action = Action::Call, .call = pressFormulaToClipboard},
+    {.id = ToClipboardButton, .action = Action::Call, .call = pressResultToClipboard},
+    {.id = ClipboardToFormulaButton, .action = Action::Call, .call = pressClipboardToFormula},
+    {.id = EquationToClipboardButton, .action = Action::Call, .call = pressEquationToClipboard},
+    {.id = ProgrammersButton, .action = Action::Call, .call = pressProgrammers},
+    {.id = BackspaceButton, .action = Action::Key, .key = Key::Backspace},
+    {.id = LeftButton, .action = Action::Key, .key = Key::Left},
+    {.id = RightButton, .action = Action::Key, .key = Key::Right},
+    {.id = DeleteButton, .action = Action::Key, .key = Key::Delete},
+    {.id = HomeButton, .action = Action::Key, .key = Key::Home},
+    {.id = EndButton, .action = Action::Key, .key = Key::End},
+    {.id = HelpButton, .action = Action::Call, .call = pressHelp},
 };
 
 // The texts of the tool windows' buttons.
@@ -157,11 +208,12 @@ struct ToolText {
   TypeMode mode;
 };
 constexpr ToolText kToolTexts[] = {
-    {231, "Pi", TypeKeys},  {232, "Eul", TypeKeys}, {310, "A", TypeKeys},  {311, "B", TypeKeys},
-    {312, "C", TypeKeys},   {313, "D", TypeKeys},   {314, "E", TypeKeys},  {315, "F", TypeKeys},
-    {321, "#h", TypeKeys},  {322, "#o", TypeKeys},  {323, "#b", TypeKeys}, {324, "#a", TypeKeys},
-    {350, "&", TypeOperator}, {351, "|", TypeOperator}, {352, "\\", TypeOperator},
-    {353, "<", TypeOperator}, {354, ">", TypeOperator}, {355, "~", TypeOperator},
+    {SciPi, "Pi", TypeKeys}, {SciEul, "Eul", TypeKeys}, {PrgDigitA, "A", TypeKeys}, {PrgDigitB, "B", TypeKeys},
+    {PrgDigitC, "C", TypeKeys}, {PrgDigitD, "D", TypeKeys}, {PrgDigitE, "E", TypeKeys},
+    {PrgDigitF, "F", TypeKeys}, {PrgHexPrefix, "#h", TypeKeys}, {PrgOctPrefix, "#o", TypeKeys},
+    {PrgBinPrefix, "#b", TypeKeys}, {PrgAscii, "#a", TypeKeys}, {PrgAnd, "&", TypeOperator},
+    {PrgOr, "|", TypeOperator}, {PrgXor, "\\", TypeOperator}, {PrgShl, "<", TypeOperator},
+    {PrgShr, ">", TypeOperator}, {PrgMod, "~", TypeOperator},
 };
 
 // One line per joined clipboard line: "12\r\n30\r\n-4" becomes "12+30-4".
@@ -214,36 +266,10 @@ void sendFocusedKey(Key key) {
   sendKey(mainWindow(), mainState.focusedField, key);
 }
 
-void wrapFormula(const std::string& name) {
-  mainState.formulaFieldText = formulaField();
-  std::string& formula = mainState.formulaFieldText;
-  const std::size_t n = formula.size();
-  const bool openEnd = n > 0 && (isOperator(formula, n - 1) || formula[n - 1] == '(');
-  if (openEnd) {
-    formula += name + "(";
-  } else if (name == "1/" && formula.compare(0, 3, "1/(") == 0 && n > 0 && formula[n - 1] == ')' &&
-             formula.find(')') == n - 1) {
-    formula = formula.substr(3, n - 4);  // 1/(2+3) becomes 2+3 again
-  } else {
-    formula = name + "(" + formula + ")";
-  }
-  rewriteFormula(formula);
-  if (!mainState.formulaFieldText.empty())
-    returnFocus();
-  else
-    sendFocusedKey(Key::Left);
-}
-
 // A click into a tool window gives it the keyboard; the main window takes it back after every
 // button, so that typing goes on in its field.
 void returnFocus() {
-  if (mainState.regressionWindow != kNoWindow || mainState.scientificWindow != kNoWindow ||
-      mainState.programmersWindow != kNoWindow)
-    setFocus(mainWindow(), mainState.focusedField);
-}
-
-void resultToField(int fieldId) {
-  if (engine.errorText.empty()) setWindowText(mainWindow(), fieldId, present.resultText);
+  if (anyToolWindowOpen()) setFocus(mainWindow(), mainState.focusedField);
 }
 
 bool readClipboardText(std::string& text) {
@@ -315,11 +341,6 @@ void appendVariableLines(std::string& text) {
   }
 }
 
-void appendAssignment(int fieldId, char letter) {
-  const std::string value = windowText(mainWindow(), fieldId);
-  if (!value.empty()) mainState.formulaFieldText += std::string("; ") + letter + "=" + value;
-}
-
 void pressMainButton(int id) {
   for (const ButtonAction& b : kMainButtons) {
     if (b.id != id) continue;
@@ -338,7 +359,7 @@ void pressToolButton(int id) {
     wrapFormula(functionName(id));
     return;
   }
-  if (id == 360) {
+  if (id == PrgNot) {
     wrapFormula("not");
     return;
   }

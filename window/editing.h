@@ -12,9 +12,7 @@ enum TypeMode { TypeKeys = 1, TypeOperator = 2 };
 // everything before it.
 void typeText(const std::string& text, TypeMode mode);
 void sendFocusedKey(Key key);
-void wrapFormula(const std::string& name);
 void returnFocus();
-void resultToField(int fieldId);
 
 // Joins the clipboard's lines into one formula and puts it into `target` and the field.
 void takeClipboardText(int fieldId, std::string& target, std::size_t limit, bool polling);
@@ -25,7 +23,6 @@ void joinPastedLines(std::string& text);
 [[nodiscard]] bool readClipboardText(std::string& text);
 
 void appendVariableLines(std::string& text);
-void appendAssignment(int fieldId, char letter);
 
 // A main-window button (help mode off).
 void pressMainButton(int id);

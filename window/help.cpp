@@ -1,39 +1,17 @@
 // The help of the current language.
 #include "window/help.h"
 
-#include <unistd.h>
-
-#include <climits>
-#include <cstdlib>
-#include <filesystem>
-
 #include "engine/engine_state.h"
-#include "files/user_file.h"
-#include "resources/programmers_ids.h"
-#include "resources/scientific_ids.h"
+#include "files/places.h"
+#include "resources/help_panels.h"
 #include "window/main_window_state.h"
-
-HelpState helpState;
 
 namespace {
 
-// F1: the controls of a window with a panel of their own, and the window's panel for the others.
-struct F1Entry {
-  int control, panel;
-};
-constexpr F1Entry kMainF1[] = {{121, 10}, {171, 10}, {136, 10}, {141, 22}, {142, 22}, {143, 24}};
-struct F1Window {
-  int dialog, panel;
-  const F1Entry* entries;
-  std::size_t count;
-};
-constexpr F1Window kF1Table[] = {
-    {kMainDialog, 4, kMainF1, std::size(kMainF1)},
-    {kProgrammersDialog, 35, nullptr, 0},
-    {kScientificDialog, 39, nullptr, 0},
-};
+// A help book is open; without one every request does nothing.
+bool helpAvailable = false;
 
-const char* const kUsingHelpEnglish =
+constexpr MessagePair kUsingHelp = {
     "# Using help\n\n"
     "The list on the left holds the **contents**: every page of the help in a sensible order. Click a "
     "title to read its page. The **index** lists the keywords of all pages; type into the filter field "
@@ -41,8 +19,7 @@ const char* const kUsingHelpEnglish =
     "Underlined words in a page lead to another page. **Back** and **Forward** go through the pages "
     "you have read.\n\n"
     "In the calculator, **F1** shows the help of the control you are in, and the **help** button "
-    "followed by any button shows what that button does.\n";
-const char* const kUsingHelpGerman =
+    "followed by any button shows what that button does.\n",
     "# Benutzung der Hilfe\n\n"
     "Die Liste links ist das **Inhaltsverzeichnis**: alle Seiten der Hilfe in einer sinnvollen "
     "Reihenfolge. Ein Klick auf einen Titel zeigt seine Seite. Der **Index** listet die Stichw\xC3\xB6rter "
@@ -51,54 +28,39 @@ const char* const kUsingHelpGerman =
     "Unterstrichene W\xC3\xB6rter f\xC3\xBChren zu einer anderen Seite. **Zur\xC3\xBC" "ck** und **Vor** "
     "gehen durch die gelesenen Seiten.\n\n"
     "Im Rechner zeigt **F1** die Hilfe des Elements, in dem Sie gerade sind, und der Knopf **help** "
-    "gefolgt von einem beliebigen Knopf zeigt, was dieser Knopf tut.\n";
+    "gefolgt von einem beliebigen Knopf zeigt, was dieser Knopf tut.\n"};
 
-std::string programFolder() {
-  char path[PATH_MAX];
-  const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (n <= 0) return {};
-  path[n] = '\0';
-  return std::filesystem::path(path).parent_path().string();
+// The viewer's own captions (UTF-8).
+struct CaptionWords {
+  MessagePair contents, index, filter, back, forward, usingHelp;
+};
+constexpr CaptionWords kCaptionWords = {.contents = {"Contents", "Inhalt"},
+                                        .index = {"Index", "Index"},
+                                        .filter = {"Filter", "Filter"},
+                                        .back = {"Back", "Zur\xC3\xBC" "ck"},
+                                        .forward = {"Forward", "Vor"},
+                                        .usingHelp = {"Using help", "Benutzung der Hilfe"}};
+
+HelpCaptions captions() {
+  const CaptionWords& w = kCaptionWords;
+  return {.contents = chooseText(w.contents), .index = chooseText(w.index), .filter = chooseText(w.filter),
+          .back = chooseText(w.back), .forward = chooseText(w.forward), .usingHelp = chooseText(w.usingHelp)};
 }
 
 void failedToDisplay() { messageBox(kNoWindow, "Failed to display help panel.", MessageBoxStyle::OkError); }
 
 void request(HelpView view, int panel) {
-  if (!helpState.helpAvailable) return;
+  if (!helpAvailable) return;
   if (!showHelp(view, panel)) failedToDisplay();
 }
 
 }  // namespace
 
-std::vector<std::string> helpFileCandidates(const std::string& fileName) {
-  std::vector<std::string> folders;
-  if (const std::string program = programFolder(); !program.empty()) {
-    folders.push_back(program);
-    folders.push_back(program + "/../share/numora");
-  }
-  if (const std::string data = userDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")); !data.empty())
-    folders.push_back(data);
-  const char* dataDirs = std::getenv("XDG_DATA_DIRS");
-  const std::string dirs = dataDirs && *dataDirs ? dataDirs : "/usr/local/share:/usr/share";
-  for (std::size_t from = 0; from <= dirs.size();) {
-    std::size_t colon = dirs.find(':', from);
-    if (colon == std::string::npos) colon = dirs.size();
-    if (colon > from) folders.push_back(dirs.substr(from, colon - from) + "/numora");
-    from = colon + 1;
-  }
-  std::vector<std::string> candidates;
-  for (const std::string& folder : folders) candidates.push_back(folder + "/" + fileName);
-  return candidates;
-}
-
 void createHelp() {
   destroyHelp();
   const std::string fileName = chooseText(kEnglishHelpFile, kGermanHelpFile);
   std::string text;
-  bool read = false;
-  for (const std::string& candidate : helpFileCandidates(fileName))
-    if ((read = readRegularFile(candidate, text) == FileRead::Read)) break;
-  if (!read) {
+  if (!readHelpFile(fileName, text)) {
     messageBox(kNoWindow, "Failed to load help manager.", MessageBoxStyle::OkError);
     return;
   }
@@ -110,19 +72,18 @@ void createHelp() {
   for (const HelpIndexEntry& entry : helpIndex(document))
     for (HelpPage& page : book.pages)
       if (page.number == entry.panel) page.keywords.push_back(entry.text);
-  book.usingHelp = chooseText(kUsingHelpEnglish, kUsingHelpGerman);
-  if (engine.language == German)
-    book.captions = {"Inhalt", "Index", "Filter", "Zur\xC3\xBC" "ck", "Vor", "Benutzung der Hilfe"};
+  book.usingHelp = chooseText(kUsingHelp);
+  book.captions = captions();
   openHelpBook(book);
-  helpState.helpAvailable = true;
+  helpAvailable = true;
 }
 
 void destroyHelp() {
-  if (helpState.helpAvailable) closeHelpBook();
-  helpState = HelpState{};
+  if (helpAvailable) closeHelpBook();
+  helpAvailable = false;
 }
 
-void showHelpPanel(int panel) { request(HelpView::Page, panel); }
+void showHelpPanel(HelpPanelNumber panel) { request(HelpView::Page, panel); }
 void showHelpContents() { request(HelpView::Contents, 0); }
 void showHelpIndex() { request(HelpView::Index, 0); }
 void showUsingHelp() { request(HelpView::UsingHelp, 0); }
@@ -130,7 +91,7 @@ void showUsingHelp() { request(HelpView::UsingHelp, 0); }
 void showHelpForControl(int dialogId, int controlId) {
   for (const F1Window& window : kF1Table) {
     if (window.dialog != dialogId) continue;
-    int panel = window.panel;
+    HelpPanelNumber panel = window.panel;
     for (std::size_t i = 0; i < window.count; ++i)
       if (window.entries[i].control == controlId) panel = window.entries[i].panel;
     showHelpPanel(panel);

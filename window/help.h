@@ -5,21 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "files/help_document.h"
 #include "platform/window_system.h"
-#include "window/help_document.h"
-
-inline constexpr const char* kEnglishHelpFile = "NUMRA_E.HLP";
-inline constexpr const char* kGermanHelpFile = "NUMRA_G.HLP";
-
-struct HelpState {
-  bool helpAvailable = false;  // a help book is open; without one every request does nothing
-};
-extern HelpState helpState;
-
-// Where a help file is looked for, in this order: beside the program, the installed data folder
-// beside it (../share/numora), the user's data folder ($XDG_DATA_HOME/numora) and the system's
-// ($XDG_DATA_DIRS, each with /numora).
-std::vector<std::string> helpFileCandidates(const std::string& fileName);
+#include "resources/help_panels.h"
 
 // Opens the help of the current language; "Failed to load help manager." when its file is missing
 // or unreadable, after which every request does nothing.
@@ -27,7 +15,7 @@ void createHelp();
 void destroyHelp();
 
 // "Failed to display help panel." for a panel the file lacks.
-void showHelpPanel(int panel);
+void showHelpPanel(HelpPanelNumber panel);
 void showHelpContents();
 void showHelpIndex();
 void showUsingHelp();

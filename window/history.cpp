@@ -12,8 +12,12 @@ namespace {
 
 // The controls that the list box covers, hidden while it is shown.
 constexpr int kCoveredControls[] = {
-    182, 186, 183, 184, 187, 185, 190, 144, 150, 171, 136, 155, 154, 151, 152, 157, 156, 141, 142, 162, 128, 145,
-    166, 163, 111, 112, 125, 124, 146, 108, 109, 116, 115, 129, 105, 106, 113, 114, 127, 126, 122, 123, 191, 192,
+    BackspaceButton, HomeButton, LeftButton, RightButton, EndButton, DeleteButton, HelpButton, AutoclipBox,
+    ClipvarBox, OutputFormatList, PrecisionSpin, VButton, WButton, XButton, YButton, VField, WField, XField,
+    YField, FunctionsButton, ReciprocalButton, PercentButton, AllClearButton, UndoButton, Digit8Button,
+    Digit9Button, PowerButton, MinuteButton, CommentBracketsButton, Digit5Button, Digit6Button, TimesButton,
+    DivideButton, RegressionButton, Digit2Button, Digit3Button, PlusButton, MinusButton, DecimalButton,
+    ExponentButton, OpenBracketButton, CloseBracketButton, OutputFormatGroup, PrecisionLabel,
 };
 
 bool isCommentEntry(const std::string& entry) { return !entry.empty() && entry[0] == '['; }

@@ -30,7 +30,7 @@ bool findHistoryEntry(std::string& text, HistoryMode mode);
 // formula field, which runs the one recalculation.
 void fillFieldsFromEntry(const std::string& text);
 
-// List box 101: the comment entries (kind 1) or the formula entries (kind 2).
+// The history list box: the comment entries (kind 1) or the formula entries (kind 2).
 void showHistoryList(int kind);
 void hideHistoryList();
 void takeHistoryEntry(int index);

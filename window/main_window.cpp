@@ -5,18 +5,19 @@
 #include "engine/engine_state.h"
 #include "engine/operators.h"
 #include "engine/variables.h"
+#include "files/places.h"
 #include "present/evaluation_path.h"
 #include "present/output_formats.h"
 #include "window/colour_scheme.h"
 #include "window/editing.h"
 #include "window/help.h"
+#include "window/language.h"
 #include "window/system_menu.h"
-#include "window/tool_windows.h"
+#include "window/button_help.h"
 #include "window/history.h"
 #include "window/history_file.h"
 #include "window/main_window_state.h"
 #include "window/recalculation.h"
-#include "window/shortcut_tips.h"
 
 MainWindowState mainState;
 
@@ -103,19 +104,16 @@ void applyResizingRules(Window w, WindowRect& request) {
 
 void startMainWindow(Window w) {
   mainState.mainWindow = w;
-  mainState.scientificWindow = mainState.programmersWindow = mainState.regressionWindow = kNoWindow;
+  for (const ToolWindow& tool : kToolWindows) mainState.*tool.handle = kNoWindow;
   if (mainState.hasColourFile) loadColourFile();
   WindowRect frame = windowRect(w, 0);
   frame.x = mainState.startX < 0 ? 1 : mainState.startX;
   frame.y = mainState.startY < 0 ? 1 : mainState.startY;
   setWindowRect(w, 0, frame);
-  if (!mainState.historyFileNamed) mainState.historyFile = "HISTORY.TXT";
-  setMainTitle();
+  if (!mainState.historyFileNamed) mainState.historyFile = kDefaultHistoryFile;
   startSystemMenu(w);
-  showShortcutTips(w, kMainDialog);
   loadHistory();
-  setToolkitLanguage(engine.language == German);
-  createHelp();
+  switchLanguage(static_cast<Language>(engine.language));  // the title, the menu, the tool tips, the help
   mainState.helpMode = false;
   mainState.undoSnapshot.clear();
   mainState.stableTicks = 0;
@@ -160,9 +158,7 @@ void tick(Window w) {
     // a history list the user opened at once keeps the keys: the formula field's focus would hide
     // it; and keys the user took to a tool window (F6, a click into the Regression window's field)
     // stay there, as do those of a window opened before the tick (F1's help viewer)
-    const bool toolWindowOpen = mainState.scientificWindow != kNoWindow ||
-                                mainState.programmersWindow != kNoWindow || mainState.regressionWindow != kNoWindow;
-    if (!toolWindowOpen) setFocusWithin(w, mainState.historyShown != 0 ? HistoryList : FormulaField);
+    if (!anyToolWindowOpen()) setFocusWithin(w, mainState.historyShown != 0 ? HistoryList : FormulaField);
   }
   if (variables.zInUse) takeClipboardText(ZField, variables.storedZText, kZFieldLimit, true);
   undoTick();
@@ -216,13 +212,6 @@ void closeMainWindow(Window w) {
 }
 
 }  // namespace
-
-void setMainTitle() {
-  std::string title = std::string("Numora ") + kVersion;
-  if (mainState.historyFileNamed) title += " " + mainState.historyFile;
-  if (title.size() > kTitleRoom) title.resize(kTitleRoom);
-  setWindowText(mainState.mainWindow, 0, title);
-}
 
 int mainWindowProcedure(Window window, const Message& message) {
   switch (message.kind) {

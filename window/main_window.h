@@ -5,6 +5,3 @@
 #include "platform/window_system.h"
 
 int mainWindowProcedure(Window window, const Message& message);
-
-// "Numora 4.10", and the history file's name when the command line gave one.
-void setMainTitle();

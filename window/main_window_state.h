@@ -9,13 +9,15 @@
 #include "numora_version.h"
 #include "platform/window_system.h"
 #include "resources/main_ids.h"
+#include "resources/programmers_ids.h"
+#include "resources/regression_ids.h"
+#include "resources/scientific_ids.h"
 
 inline constexpr int kMainTimer = 1001;
 inline constexpr int kTickMilliseconds = 800;
 // A screen reader hears the result, or the message, once the typing has paused this long.
 inline constexpr int kNewsTimer = 1002;
 inline constexpr int kNewsMilliseconds = 600;
-inline constexpr int kCancelCommand = 2;  // what the Escape key sends
 
 // User messages between the windows.
 enum UserMessage { UmSciButton = 0x1001, UmPrgButton = 0x1002, UmShowWarnings = 0x1003, UmSetPrecision = 0x1004 };
@@ -94,5 +96,24 @@ struct MainWindowState {
 };
 
 extern MainWindowState mainState;
+
+// A tool window of the main window: its template, its group in the colour file (the hundreds of
+// its controls' numbers there), and where the main window keeps its handle while it is open.
+struct ToolWindow {
+  int dialog;
+  int colourGroup;
+  Window MainWindowState::*handle;  // kNoWindow while it is closed
+};
+inline constexpr ToolWindow kScientificTool = {kScientificDialog, 2, &MainWindowState::scientificWindow};
+inline constexpr ToolWindow kProgrammersTool = {kProgrammersDialog, 3, &MainWindowState::programmersWindow};
+inline constexpr ToolWindow kRegressionTool = {kRegressionDialog, 4, &MainWindowState::regressionWindow};
+inline constexpr ToolWindow kToolWindows[] = {kScientificTool, kProgrammersTool, kRegressionTool};
+
+inline Window openWindowOf(const ToolWindow& tool) { return mainState.*tool.handle; }
+inline bool anyToolWindowOpen() {
+  for (const ToolWindow& tool : kToolWindows)
+    if (openWindowOf(tool) != kNoWindow) return true;
+  return false;
+}
 
 void resetMainWindowState();

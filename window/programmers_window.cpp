@@ -1,16 +1,16 @@
 // The programmer's window's procedure: while it is open the calculator computes in integers of the
 // chosen width and sign at precision 0; its buttons go to the main window, which types or wraps.
-#include "window/tool_windows.h"
+#include "window/programmers_window.h"
 
 #include "engine/engine_state.h"
 #include "present/output_formats.h"
 #include "resources/programmers_ids.h"
+#include "window/button_help.h"
 #include "window/help.h"
-#include "window/colour_scheme.h"
 #include "window/main_window_state.h"
 #include "window/editing.h"
 #include "window/recalculation.h"
-#include "window/shortcut_tips.h"
+#include "window/tool_window.h"
 
 namespace {
 
@@ -35,11 +35,8 @@ void choose(const FormatChoice& choice) {
 }
 
 void start(Window window) {
-  mainState.programmersWindow = window;
-  removeMaximize(window);
+  startToolWindow(kProgrammersTool, window);
   engine.intFormat.width = 4;  // every opening starts at 4 bytes; the sign is as it was left
-  applyWindowColours(window);
-  showShortcutTips(window, kProgrammersDialog);
   setChecked(window, PrgWidth4, true);
   setChecked(window, engine.intFormat.isSigned ? PrgSigned : PrgUnsigned, true);
   mainState.savedPrecision = present.precision;
@@ -47,10 +44,9 @@ void start(Window window) {
   recalculate();
 }
 
-void close(Window window) {
-  collectWindowColours(window);
+void closeProgrammersWindow(Window window) {
   engine.intFormat.width = 0;  // floating-point mode again
-  mainState.programmersWindow = kNoWindow;
+  endToolWindow(kProgrammersTool, window);
   sendUserMessage(mainState.mainWindow, UmSetPrecision, mainState.savedPrecision);
   dismissDialog(window, 1);
 }
@@ -82,13 +78,10 @@ int programmersWindowProcedure(Window window, const Message& message) {
       showHelpForControl(kProgrammersDialog, message.id);
       return 1;
     case MsgClose:
-      close(window);
+      closeProgrammersWindow(window);
       return 1;
     case MsgDestroy:
-      if (mainState.programmersWindow == window) {
-        engine.intFormat.width = 0;
-        mainState.programmersWindow = kNoWindow;
-      }
+      if (forgetToolWindow(kProgrammersTool, window)) engine.intFormat.width = 0;
       return 1;
     default:
       return 0;

@@ -1,6 +1,7 @@
-// The recalculation cycle and undo.
+// The recalculation cycle and the undo snapshots it takes.
 #include "window/recalculation.h"
 
+#include "engine/capacities.h"
 #include "engine/engine_state.h"
 #include "engine/variables.h"
 #include "present/evaluation_path.h"
@@ -90,15 +91,9 @@ void undoTick() {
   }
 }
 
-void undo() {
-  std::string taken;
-  if (!mainState.undoStack.empty()) {
-    taken = mainState.undoStack.back();
-    mainState.undoStack.pop_back();
-  }
-  if (!mainState.undoSnapshot.empty()) {
-    mainState.snapshotPending = false;
-    setWindowText(mainWindow(), FormulaField, taken);
-  }
-  returnFocus();
+void setMainTitle() {
+  std::string title = std::string("Numora ") + kVersion;
+  if (mainState.historyFileNamed) title += " " + mainState.historyFile;
+  if (title.size() > kTitleRoom) title.resize(kTitleRoom);
+  setWindowText(mainState.mainWindow, 0, title);
 }

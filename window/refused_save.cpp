@@ -32,24 +32,7 @@ constexpr ErrorWords kErrorWords[] = {
 
 std::string quoted(const std::string& name) { return "\"" + name + "\""; }
 
-}  // namespace
-
-std::string failureReason(const FileFailure& failure) {
-  switch (failure.fault) {
-    case FileFault::OthersFile:
-      return chooseText("it belongs to another user", "sie geh\x94rt einem anderen Benutzer");
-    case FileFault::NoRegularFile:
-      return chooseText("it is no regular file", "sie ist keine gew\x94hnliche Datei");
-    case FileFault::None:
-    case FileFault::System:
-      break;
-  }
-  for (const ErrorWords& row : kErrorWords)
-    if (row.error == failure.error) return chooseText(row.words);
-  return std::string(chooseText("error ", "Fehler ")) + std::to_string(failure.error) + " (" +
-         std::strerror(failure.error) + ")";
-}
-
+// The text of the message, in the current language.
 std::string refusedSaveText(const RefusedSave& refused) {
   std::string text = quoted(refused.file) + chooseText(" could not be saved: ", " konnte nicht gespeichert werden: ") +
                      refused.reason + ".";
@@ -69,6 +52,24 @@ std::string refusedSaveText(const RefusedSave& refused) {
       break;
   }
   return text;
+}
+
+}  // namespace
+
+std::string failureReason(const FileFailure& failure) {
+  switch (failure.fault) {
+    case FileFault::OthersFile:
+      return chooseText("it belongs to another user", "sie geh\x94rt einem anderen Benutzer");
+    case FileFault::NoRegularFile:
+      return chooseText("it is no regular file", "sie ist keine gew\x94hnliche Datei");
+    case FileFault::None:
+    case FileFault::System:
+      break;
+  }
+  for (const ErrorWords& row : kErrorWords)
+    if (row.error == failure.error) return chooseText(row.words);
+  return std::string(chooseText("error ", "Fehler ")) + std::to_string(failure.error) + " (" +
+         std::strerror(failure.error) + ")";
 }
 
 void reportRefusedSave(const RefusedSave& refused) {

@@ -18,9 +18,6 @@ struct RefusedSave {
 // A failure of files/ in words of the current language (code page 850).
 std::string failureReason(const FileFailure& failure);
 
-// The text of the message, in the current language.
-std::string refusedSaveText(const RefusedSave& refused);
-
 // Tells the user: a message box with the main window as its owner, or after a termination
 // signal one line on standard error (UTF-8).
 void reportRefusedSave(const RefusedSave& refused);

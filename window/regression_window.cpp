@@ -6,11 +6,10 @@
 #include "present/output_formats.h"
 #include "solver/regression.h"
 #include "solver/solver.h"
-#include "window/colour_scheme.h"
 #include "window/editing.h"
 #include "window/main_window_state.h"
-#include "window/shortcut_tips.h"
-#include "window/tool_windows.h"
+#include "window/tool_window.h"
+#include "window/button_help.h"
 
 namespace {
 
@@ -46,9 +45,7 @@ RegressionSeam seamOf(Window w) {
 int regressionWindowProcedure(Window window, const Message& message) {
   switch (message.kind) {
     case MsgInitDialog:
-      mainState.regressionWindow = window;
-      applyWindowColours(window);
-      showShortcutTips(window, kRegressionDialog);
+      startToolWindow(kRegressionTool, window);
       if (resultAsFormula()) setWindowText(window, RegressionTargetField, present.resultFormulaText);
       setFocus(window, RegressionTargetField);
       return 1;
@@ -58,7 +55,7 @@ int regressionWindowProcedure(Window window, const Message& message) {
       } else {
         solver.formulaFieldText = mainState.formulaFieldText;
         runRegressionCommand(message.id, seamOf(window));
-        // the solution is in the main window, and so is the typing; field 402 takes the keys when
+        // the solution is in the main window, and so is the typing; the target field takes the keys when
         // the user clicks into it
         returnFocus();
       }
@@ -66,15 +63,7 @@ int regressionWindowProcedure(Window window, const Message& message) {
     case MsgControl:
       if (mainState.helpMode && message.code == NotifyClicked) explainControl(message.id);
       return 1;
-    case MsgClose:
-      collectWindowColours(window);
-      mainState.regressionWindow = kNoWindow;
-      dismissDialog(window, 1);
-      return 1;
-    case MsgDestroy:
-      if (mainState.regressionWindow == window) mainState.regressionWindow = kNoWindow;
-      return 1;
     default:
-      return 0;
+      return toolWindowEnds(kRegressionTool, window, message);
   }
 }

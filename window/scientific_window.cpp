@@ -1,25 +1,22 @@
 // The scientific-functions window's procedure: its buttons go to the main window, which wraps or
 // types; its check box is the angle mode.
-#include "window/tool_windows.h"
+#include "window/scientific_window.h"
 
 #include "engine/engine_state.h"
 #include "resources/scientific_ids.h"
 #include "window/history.h"
+#include "window/button_help.h"
 #include "window/help.h"
-#include "window/colour_scheme.h"
 #include "window/main_window_state.h"
 #include "window/editing.h"
 #include "window/recalculation.h"
-#include "window/shortcut_tips.h"
+#include "window/tool_window.h"
 
 int scientificWindowProcedure(Window window, const Message& message) {
   switch (message.kind) {
     case MsgInitDialog:
-      mainState.scientificWindow = window;
-      removeMaximize(window);
+      startToolWindow(kScientificTool, window);
       setChecked(window, SciDegree, engine.angleMode == Degrees);
-      applyWindowColours(window);
-      showShortcutTips(window, kScientificDialog);
       return 1;
     case MsgCommand:
       // in help mode the main window explains the button
@@ -39,15 +36,10 @@ int scientificWindowProcedure(Window window, const Message& message) {
       showHelpForControl(kScientificDialog, message.id);
       return 1;
     case MsgClose:
-      collectWindowColours(window);
+      // its close keeps the formula in the history
       if (!mainState.formulaFieldText.empty()) addHistoryEntry(mainState.formulaFieldText);
-      mainState.scientificWindow = kNoWindow;
-      dismissDialog(window, 1);
-      return 1;
-    case MsgDestroy:
-      if (mainState.scientificWindow == window) mainState.scientificWindow = kNoWindow;
-      return 1;
+      return toolWindowEnds(kScientificTool, window, message);
     default:
-      return 0;
+      return toolWindowEnds(kScientificTool, window, message);
   }
 }

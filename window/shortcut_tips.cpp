@@ -5,10 +5,7 @@
 
 #include "engine/engine_state.h"
 #include "platform/shortcut_table.h"
-#include "resources/programmers_ids.h"
-#include "resources/scientific_ids.h"
 #include "window/main_window_state.h"
-#include "window/regression_window.h"
 
 namespace {
 
@@ -49,13 +46,7 @@ void showShortcutTips(Window window, int dialogId) {
 }
 
 void showAllShortcutTips() {
-  const struct {
-    Window window;
-    int dialog;
-  } windows[] = {{mainState.mainWindow, kMainDialog},
-                 {mainState.scientificWindow, kScientificDialog},
-                 {mainState.programmersWindow, kProgrammersDialog},
-                 {mainState.regressionWindow, kRegressionDialog}};
-  for (const auto& w : windows)
-    if (w.window != kNoWindow) showShortcutTips(w.window, w.dialog);
+  if (mainState.mainWindow != kNoWindow) showShortcutTips(mainState.mainWindow, kMainDialog);
+  for (const ToolWindow& tool : kToolWindows)
+    if (openWindowOf(tool) != kNoWindow) showShortcutTips(openWindowOf(tool), tool.dialog);
 }

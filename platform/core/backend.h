@@ -46,9 +46,11 @@ bool backendHasUser();
 
 // The window's own menu entries (restore, minimize, close) in the toolkit's language.
 std::vector<MenuEntry> backendOwnMenuEntries();
-// The help viewer shows a view of the open book (a page that it has) and comes forward; it goes
-// when the book is closed.
-void backendShowHelp(HelpView view, int page);
+// The help viewer shows a view of the open book and comes forward; with `showPage` it shows anew
+// the page where it stands (helpPosition), as backendShowHelpPage does whenever that changes. It
+// goes when the book is closed.
+void backendShowHelp(HelpView view, bool showPage);
+void backendShowHelpPage();
 void backendCloseHelp();
 // The toolkit's own texts in German, or in English.
 void backendSetToolkitLanguage(bool german);

@@ -28,8 +28,6 @@ inline constexpr int kEntryFieldLimit = 32;
 // The range of a spin button until the program sets its limits.
 inline constexpr int kSpinLow = 0;
 inline constexpr int kSpinHigh = 100;
-// The command a dialog receives for its Escape key.
-inline constexpr int kCancelCommand = 2;
 
 // A dialog is open, ended, or being destroyed.
 enum class Life {
@@ -153,6 +151,13 @@ void showColoursAnew(Window window, int id);
 // The open help book (empty when none is open) and one of its pages, or nullptr.
 const HelpBook& helpBook();
 const HelpPage* helpPage(int number);
+// Where the viewer stands in the pages it has shown. A page chosen (kUsingHelpPage, or one of the
+// book's) forgets what came after the page shown; Back and Forward step through the pages shown;
+// a link leads to the book's page it names ("#N") or nowhere. Each shows the page it leads to.
+HelpPosition helpPosition();
+void visitHelpPage(int page);
+void stepHelpHistory(int by);
+void followHelpLink(const std::string& link);
 
 // Runs inside a modal dialog's loop once it is shown: the driver's script, if there is one. When
 // nobody sits before the screen, the dialog is then closed as by the user, and a procedure that

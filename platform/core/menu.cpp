@@ -9,9 +9,12 @@ namespace platformcore {
 namespace {
 
 bool german = false;  // the toolkit's language
+ColourMenuTexts colourTexts;  // the program's words for the colour entries
 
-// The windows of the calculator (the dialogs of groups 1 to 4) can be recoloured; others cannot.
-bool recolourable(const Dialog& dialog) { return dialog.templateId >= 100 && dialog.templateId <= 400; }
+bool recolourable(const Dialog& dialog) {
+  const DialogTemplate* from = findDialogTemplate(dialog.templateId);
+  return from && (from->frame & FrameColourMenu) && !colourTexts.foreground.empty();
+}
 
 // The colour chooser: the scripted answer while the driver is in use, else the toolkit's.
 bool chooseColour(Window window, int initial, int& chosen) {
@@ -48,9 +51,9 @@ std::vector<MenuEntry> windowMenu(Window window) {
   std::vector<MenuEntry> entries = backendOwnMenuEntries();
   if (recolourable(*dialog)) {
     entries.push_back(MenuEntry{});
-    entries.push_back({MenuForeground, german ? "Vordergrundfarbe ..." : "foreground colour ..."});
-    entries.push_back({MenuBackground, german ? "Hintergrundfarbe ..." : "background colour ..."});
-    entries.push_back({MenuInheritedColours, german ? "Farben des Fensters" : "the window's colours"});
+    entries.push_back({MenuForeground, colourTexts.foreground});
+    entries.push_back({MenuBackground, colourTexts.background});
+    entries.push_back({MenuInheritedColours, colourTexts.inherited});
   }
   entries.insert(entries.end(), dialog->menu.begin(), dialog->menu.end());
   return entries;
@@ -85,6 +88,8 @@ int scriptedMenuChoice() {
 }  // namespace platformcore
 
 using namespace platformcore;
+
+void setColourMenuTexts(const ColourMenuTexts& texts) { colourTexts = texts; }
 
 void appendMenuEntry(Window window, const MenuEntry& entry) {
   if (Dialog* dialog = findDialog(window)) dialog->menu.push_back(entry);

@@ -4,10 +4,11 @@
 
 namespace platformcore {
 
-void backendShowHelp(HelpView view, int page) {
+void backendShowHelp(HelpView view, bool showPage) {
   (void)view;
-  (void)page;
+  (void)showPage;
 }
+void backendShowHelpPage() {}
 
 void backendCloseHelp() {}
 

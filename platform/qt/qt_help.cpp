@@ -1,5 +1,5 @@
 // The help viewer on Qt Widgets: the contents and the index beside the page, the page rendered
-// from its Markdown, links between pages, back and forward, and the page on using the viewer.
+// from its Markdown, and the buttons and links that the core's history of pages follows.
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QImage>
@@ -32,8 +32,6 @@ namespace qtbackend {
 
 namespace {
 
-// The page on using the viewer has no number of the book's; it is page 0 in the history.
-constexpr int kUsingHelpPage = 0;
 constexpr int kPageRole = Qt::UserRole;
 constexpr int kStartWidth = 720, kStartHeight = 520;
 // How long a shown viewer is watched until the window manager has placed it.
@@ -48,8 +46,6 @@ struct Viewer {
   QTextBrowser* text = nullptr;
   QPushButton* back = nullptr;
   QPushButton* forward = nullptr;
-  std::vector<int> history;  // pages shown, for back and forward
-  std::size_t at = 0;        // the page shown: history[at]
 };
 
 Viewer& viewer() {
@@ -75,9 +71,12 @@ class PageDocument : public QTextDocument {
   }
 };
 
-void render(int number) {
+// The page where the core's history stands, and whether Back and Forward lead anywhere.
+void render() {
   Viewer& v = viewer();
   if (!v.text) return;
+  const HelpPosition at = helpPosition();
+  const int number = at.page;
   if (number == kUsingHelpPage) {
     v.text->setMarkdown(QString::fromStdString(helpBook().usingHelp));
   } else if (const HelpPage* page = helpPage(number)) {
@@ -85,29 +84,8 @@ void render(int number) {
     for (int row = 0; row < v.contents->count(); ++row)
       if (v.contents->item(row)->data(kPageRole).toInt() == number) v.contents->setCurrentRow(row);
   }
-  v.back->setEnabled(v.at > 0);
-  v.forward->setEnabled(v.at + 1 < v.history.size());
-}
-
-// A page shown by a request or a link: what came after the page shown so far is forgotten.
-void visit(int number) {
-  Viewer& v = viewer();
-  if (!v.history.empty() && v.history[v.at] == number) {
-    render(number);
-    return;
-  }
-  if (!v.history.empty()) v.history.resize(v.at + 1);
-  v.history.push_back(number);
-  v.at = v.history.size() - 1;
-  render(number);
-}
-
-void step(int by) {
-  Viewer& v = viewer();
-  const long to = static_cast<long>(v.at) + by;
-  if (to < 0 || to >= static_cast<long>(v.history.size())) return;
-  v.at = static_cast<std::size_t>(to);
-  render(v.history[v.at]);
+  v.back->setEnabled(at.back);
+  v.forward->setEnabled(at.forward);
 }
 
 void filterIndex(const QString& filter) {
@@ -203,25 +181,18 @@ void build() {
   // Escape closes the viewer as its close button does (the book stays open for the next request)
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
   QObject::connect(escape, &QShortcut::activated, window, [window] { window->close(); });
-  QObject::connect(v.back, &QPushButton::clicked, window, [] { step(-1); });
-  QObject::connect(v.forward, &QPushButton::clicked, window, [] { step(1); });
-  QObject::connect(usingHelp, &QPushButton::clicked, window, [] { visit(kUsingHelpPage); });
-  QObject::connect(v.contents, &QListWidget::itemActivated, window,
-                   [](QListWidgetItem* item) { visit(item->data(kPageRole).toInt()); });
-  QObject::connect(v.contents, &QListWidget::itemClicked, window,
-                   [](QListWidgetItem* item) { visit(item->data(kPageRole).toInt()); });
-  QObject::connect(v.index, &QListWidget::itemActivated, window,
-                   [](QListWidgetItem* item) { visit(item->data(kPageRole).toInt()); });
-  QObject::connect(v.index, &QListWidget::itemClicked, window,
-                   [](QListWidgetItem* item) { visit(item->data(kPageRole).toInt()); });
+  QObject::connect(v.back, &QPushButton::clicked, window, [] { stepHelpHistory(-1); });
+  QObject::connect(v.forward, &QPushButton::clicked, window, [] { stepHelpHistory(1); });
+  QObject::connect(usingHelp, &QPushButton::clicked, window, [] { visitHelpPage(kUsingHelpPage); });
+  const auto choose = [](QListWidgetItem* item) { visitHelpPage(item->data(kPageRole).toInt()); };
+  for (QListWidget* list : {v.contents, v.index}) {
+    QObject::connect(list, &QListWidget::itemActivated, window, choose);
+    QObject::connect(list, &QListWidget::itemClicked, window, choose);
+  }
   QObject::connect(v.filter, &QLineEdit::textChanged, window, filterIndex);
-  // A link names a page of the book by its number ("#N"); anything else is not followed.
-  QObject::connect(v.text, &QTextBrowser::anchorClicked, window, [](const QUrl& url) {
-    bool number = false;
-    const int page = url.fragment().toInt(&number);
-    const bool onlyFragment = url.scheme().isEmpty() && url.authority().isEmpty() && url.path().isEmpty();
-    if (number && onlyFragment && helpPage(page)) visit(page);
-  });
+  // the core decides where a link leads: to a page of the book, or nowhere
+  QObject::connect(v.text, &QTextBrowser::anchorClicked, window,
+                   [](const QUrl& url) { followHelpLink(url.toString(QUrl::FullyEncoded).toStdString()); });
 }
 
 // Moves the viewer, with its frame, wholly onto the screen: a window manager that centres a new
@@ -266,26 +237,20 @@ void backendCloseHelp() {
   v = Viewer{};
 }
 
-void backendShowHelp(HelpView view, int page) {
+void backendShowHelpPage() { render(); }
+
+void backendShowHelp(HelpView view, bool showPage) {
   Viewer& v = viewer();
   if (!v.window) {
     build();
     fill();
   }
-  const HelpBook& book = helpBook();
-  switch (view) {
-    case HelpView::Contents:
-      v.tabs->setCurrentIndex(0);
-      if (!book.pages.empty()) visit(book.pages.front().number);
-      break;
-    case HelpView::Index:
-      v.tabs->setCurrentIndex(1);
-      v.filter->setFocus();
-      if (v.history.empty() && !book.pages.empty()) visit(book.pages.front().number);
-      break;
-    case HelpView::UsingHelp: visit(kUsingHelpPage); break;
-    case HelpView::Page: visit(page); break;
+  if (view == HelpView::Contents) v.tabs->setCurrentIndex(0);
+  if (view == HelpView::Index) {
+    v.tabs->setCurrentIndex(1);
+    v.filter->setFocus();
   }
+  if (showPage) render();
   v.window->show();
   v.window->raise();
   activateWhenMapped(v.window);

@@ -156,6 +156,18 @@ void qtHelpViewerFollowLink(const std::string& target) {
   if (QTextBrowser* page = shownHelpPage()) emit page->anchorClicked(QUrl(QString::fromStdString(target)));
 }
 
+bool qtHelpViewerPress(const std::string& caption) {
+  QTextBrowser* page = shownHelpPage();
+  if (!page) return false;
+  for (QPushButton* button : page->window()->findChildren<QPushButton*>())
+    if (button->text() == QString::fromStdString(caption)) {
+      if (!button->isEnabled()) return false;
+      button->click();
+      return true;
+    }
+  return false;
+}
+
 void qtUseSystemPalette(bool dark) {
   QPalette palette = QApplication::style()->standardPalette();
   if (dark) {

@@ -41,6 +41,8 @@ std::vector<ShownListLine> qtHelpViewerList(const std::string& accessibleName);
 // viewer is shown); and the reader following a link of the page to `target`.
 std::string qtHelpViewerPage();
 void qtHelpViewerFollowLink(const std::string& target);
+// The reader clicks the viewer's button of that caption; false when it is not there or not enabled.
+bool qtHelpViewerPress(const std::string& caption);
 
 // Runs the event loop until the window is the active one, at most `milliseconds`.
 bool qtWaitUntilActive(Window window, int milliseconds);

@@ -1,5 +1,5 @@
-// The user profile on QSettings: an INI file in the user's configuration folder
-// ($XDG_CONFIG_HOME/numora/numora.ini, or ~/.config/numora/numora.ini), or the file the driver
+// The user profile on QSettings: an INI file in the user's configuration folder (userProfileFile:
+// $XDG_CONFIG_HOME/numora/numora.ini, or ~/.config/numora/numora.ini), or the file the driver
 // names. The values are the program's bytes, unchanged; a value is read also from a file with
 // lines QSettings cannot parse. QSettings writes through a temporary
 // file that replaces the old one, so a failed write leaves the previous profile as it was.
@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "files/places.h"
 #include "platform/core/backend.h"
 #include "platform/profile.h"
 
@@ -33,9 +34,7 @@ QString profilePath() {
   // The folder is worked out at every call: QSettings would keep the first one it saw for the
   // whole run, and a test that points XDG_CONFIG_HOME elsewhere must not reach the user's profile.
   const QByteArray config = qgetenv("XDG_CONFIG_HOME");
-  const QString base =
-      config.isEmpty() ? QDir::homePath() + QStringLiteral("/.config") : QString::fromLocal8Bit(config);
-  return base + QStringLiteral("/numora/numora.ini");
+  return QString::fromLocal8Bit(userProfileFile(config.constData(), QDir::homePath().toLocal8Bit().toStdString()));
 }
 
 std::unique_ptr<QSettings> openProfile() {

@@ -102,10 +102,6 @@ void buildDialog(Window window, Frame& frame, const DialogTemplate& from, QWidge
 // Places every control's widget by its rectangle (origin bottom left) in the frame's client area.
 void placeControls(Frame& frame);
 void placeControl(const Frame& frame, const Control& control);
-// Relative luminance (0 black to 1 white) and the contrast of two colours (1 to 21), as the web's
-// accessibility guidelines define them.
-double luminance(const QColor& colour);
-double contrast(const QColor& a, const QColor& b);
 // Draws a caption smaller when it does not fit its control, but never below a legible size.
 void fitCaption(const Control& control);
 
@@ -164,12 +160,11 @@ void nameAllControls();
 // the window's entries are added to.
 // `id`: the control it was opened on (0: the window's background).
 void popupWindowMenu(Window window, int id, const QPoint& where, QMenu* extended);
-// The palette of a control (id 0: the frame) from the colours it shows, as the template's are set:
-// a colour given for one side only is kept readable against the other.
-void showColours(Window window, int id);
-// The template's way of colouring a widget of a kind (kNoColour: that side as the palette has it);
-// `border`, when given, is the colour of the control's frame.
-void paintColours(QWidget* widget, ControlKind kind, int foreground, int background, int border);
+// A widget's palette from the template's two colours of a control of that kind (kNoColour: that
+// side as the palette has it), a colour given for one side only kept readable against the other.
+void paletteColours(QWidget* widget, ControlKind kind, int foreground, int background);
+// The contrast of two colours (1 to 21), as the web's accessibility guidelines define it.
+double contrast(const QColor& a, const QColor& b);
 void deliverKey(QWidget* widget, int qtKey, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // One typed character (code page 850), as its key press.
 void deliverCharacter(QWidget* widget, char character);

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "window/colour_file.h"
+#include "files/colour_file.h"
 
 namespace {
 

@@ -11,52 +11,40 @@ TEST_F(Formula, IncompleteFormulasShowNothing) {
   }
 }
 
+// Each check's message in both languages, one row a check: a message without its German text shows.
 TEST_F(Formula, SyntaxChecksInTheirOrder) {
-  const Case cases[] = {
-      {"*3", "number missing"},
-      {"[2+3", "comment bracket [ ] open"},
-      {"()", "number between brackets missing"},
-      {"(1)(2)", "operator between brackets missing"},
-      {"2+*3", "number between operators missing"},
-      {"(2+)", "number near bracket missing"},
-      {"2(3)", "operator near bracket missing"},
-      {"(2)3", "operator near bracket missing"},
-      {"(2)sin(1)", "operator near bracket missing"},
-      {"(*3)", "number after bracket missing"},
-      {"((2)", ") missing"},
-      {"(2))", "( missing"},
-      {"1)+(2", "brackets error"},
-      {"sin(30", ") missing"},
-      {"abc(1)", "? abc()"},
-      {"2sin(1)", "operator at the left of function \"sin\" missing"},
-      {"abc", "abc ?"},
-      {"2*x", "x ?"},
+  struct Row {
+    const char* formula;
+    const char* english;
+    const char* german;
   };
-  for (const Case& c : cases) {
-    outcome(c.formula);
-    EXPECT_EQ(engine.errorText, c.expected) << c.formula;
-  }
-}
-
-TEST_F(Formula, GermanSyntaxMessages) {
-  engine.language = German;
-  const Case cases[] = {
-      {"*3", "Zahl fehlt"},
-      {"()", "Zahl zwischen Klammern fehlt"},
-      {"(1)(2)", "Rechenzeichen zwischen Klammern fehlt"},
-      {"2+*3", "Zahl zwischen Rechenzeichen fehlt"},
-      {"(2+)", "Zahl bei Klammer fehlt"},
-      {"2(3)", "Rechenzeichen bei Klammer fehlt"},
-      {"(*3)", "Zahl nach Klammer fehlt"},
-      {"((2)", ") fehlt"},
-      {"(2))", "( fehlt"},
-      {"1)+(2", "Klammerfehler"},
-      {"[x", "Kommentarklammern [ ] offen"},
-      {"2sin(1)", "Rechenzeichen vor Funktion \"sin\" fehlt"},
+  const Row rows[] = {
+      {"*3", "number missing", "Zahl fehlt"},
+      {"[2+3", "comment bracket [ ] open", "Kommentarklammern [ ] offen"},
+      {"[x", "comment bracket [ ] open", "Kommentarklammern [ ] offen"},
+      {"()", "number between brackets missing", "Zahl zwischen Klammern fehlt"},
+      {"(1)(2)", "operator between brackets missing", "Rechenzeichen zwischen Klammern fehlt"},
+      {"2+*3", "number between operators missing", "Zahl zwischen Rechenzeichen fehlt"},
+      {"(2+)", "number near bracket missing", "Zahl bei Klammer fehlt"},
+      {"2(3)", "operator near bracket missing", "Rechenzeichen bei Klammer fehlt"},
+      {"(2)3", "operator near bracket missing", "Rechenzeichen bei Klammer fehlt"},
+      {"(2)sin(1)", "operator near bracket missing", "Rechenzeichen bei Klammer fehlt"},
+      {"(*3)", "number after bracket missing", "Zahl nach Klammer fehlt"},
+      {"((2)", ") missing", ") fehlt"},
+      {"(2))", "( missing", "( fehlt"},
+      {"1)+(2", "brackets error", "Klammerfehler"},
+      {"sin(30", ") missing", ") fehlt"},
+      {"abc(1)", "? abc()", "? abc()"},
+      {"2sin(1)", "operator at the left of function \"sin\" missing", "Rechenzeichen vor Funktion \"sin\" fehlt"},
+      {"abc", "abc ?", "abc ?"},
+      {"2*x", "x ?", "x ?"},
   };
-  for (const Case& c : cases) {
-    outcome(c.formula);
-    EXPECT_EQ(engine.errorText, c.expected) << c.formula;
+  for (const Row& r : rows) {
+    for (Language language : {English, German}) {
+      engine.language = language;
+      outcome(r.formula);
+      EXPECT_EQ(engine.errorText, language == German ? r.german : r.english) << r.formula;
+    }
   }
 }
 

@@ -32,17 +32,34 @@ TEST_F(Functions, ValuesOfTheOtherFunctions) {
   for (const Case& c : cases) EXPECT_EQ(approx(c.formula), c.expected) << c.formula;
 }
 
+// Each refusal's message in both languages, one row a refusal: a message without its German text
+// shows.
 TEST_F(Functions, RefusedArgumentsShowTheArgument) {
-  const Case cases[] = {
-      {"asin(2)", "error:  error asin (2.0000)"}, {"ln(0)", "error:  error ln (0.0000)"},
-      {"sqrt(-4)", "error:  error sqrt (-4.0000)"}, {"fac(166)", "error:  error fac (166.0000)"},
-      {"log(-1)", "error:  error log (-1.0000)"}, {"acos(-1.5)", "error:  error acos (-1.5000)"},
-      {"sqr(1e3000)", "error: Error function sqr(1.0000e+3000)"},
+  struct Row {
+    const char* formula;
+    const char* english;
+    const char* german;
   };
-  for (const Case& c : cases) EXPECT_EQ(outcome(c.formula), c.expected) << c.formula;
-  engine.language = German;
-  EXPECT_EQ(outcome("sqrt(-4)"), "error:  Fehler sqrt (-4.0000)");
-  EXPECT_EQ(outcome("sqr(1e3000)"), "error: Fehler Funktion sqr(1.0000e+3000)");
+  const Row rows[] = {
+      {"asin(2)", " error asin (2.0000)", " Fehler asin (2.0000)"},
+      {"ln(0)", " error ln (0.0000)", " Fehler ln (0.0000)"},
+      {"sqrt(-4)", " error sqrt (-4.0000)", " Fehler sqrt (-4.0000)"},
+      {"fac(166)", " error fac (166.0000)", " Fehler fac (166.0000)"},
+      {"log(-1)", " error log (-1.0000)", " Fehler log (-1.0000)"},
+      {"acos(-1.5)", " error acos (-1.5000)", " Fehler acos (-1.5000)"},
+      {"sqr(1e3000)", "Error function sqr(1.0000e+3000)", "Fehler Funktion sqr(1.0000e+3000)"},
+      {"2Pi", "operator near constant \"Pi\" missing", "Rechenzeichen bei Konstante \"Pi\" fehlt"},
+      {"Pi2", "operator near constant \"Pi\" missing", "Rechenzeichen bei Konstante \"Pi\" fehlt"},
+      {"Eul3", "operator near constant \"Eul\" missing", "Rechenzeichen bei Konstante \"Eul\" fehlt"},
+      {"pi", "pi ?", "pi ?"},
+      {"SIN(1)", "? SIN()", "? SIN()"},
+  };
+  for (const Row& r : rows) {
+    for (Language language : {English, German}) {
+      engine.language = language;
+      EXPECT_EQ(outcome(r.formula), std::string("error: ") + (language == German ? r.german : r.english)) << r.formula;
+    }
+  }
 }
 
 TEST_F(Functions, NotComplementsTheChosenWidth) {
@@ -55,18 +72,10 @@ TEST_F(Functions, NotComplementsTheChosenWidth) {
   }
 }
 
-TEST_F(Functions, ConstantsNeedOperatorsAroundThem) {
-  const Case cases[] = {
-      {"2Pi", "error: operator near constant \"Pi\" missing"},
-      {"Pi2", "error: operator near constant \"Pi\" missing"},
-      {"pi", "error: pi ?"},
-      {"SIN(1)", "error: ? SIN()"},
-      {"Pi", "3.14159265358979311600e+00"},
-      {"Eul", "2.71828182845904509080e+00"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(outcome(c.formula), c.expected) << c.formula;
-  engine.language = German;
-  EXPECT_EQ(outcome("Eul3"), "error: Rechenzeichen bei Konstante \"Eul\" fehlt");
+// The constants read as their values; their misuse is among the refusals above.
+TEST_F(Functions, ConstantsReadAsTheirValues) {
+  EXPECT_EQ(outcome("Pi"), "3.14159265358979311600e+00");
+  EXPECT_EQ(outcome("Eul"), "2.71828182845904509080e+00");
 }
 
 TEST_F(Functions, TableOfNames) {

@@ -40,30 +40,36 @@ TEST_F(NumberReader, ReadsEveryNotation) {
   EXPECT_EQ(engine.percentFlag, 0);
 }
 
+// Each message in both languages, one row a refusal: a message without its German text shows.
 TEST_F(NumberReader, RefusesMalformedNumbersWithTheirMessages) {
-  const Case cases[] = {
-      {"#h", "hex/oct/bin number not complete"},
-      {"#b", "hex/oct/bin number not complete"},
-      {"#h123456789", "hex/oct/bin number too big"},
-      {"#b111111111111111111111111111111111", "hex/oct/bin number too big"},
-      {"#o8", "octal digits are 0...7 !"},
-      {"#b102", "binary digits are 0 and 1"},
-      {"#h1.5", "floating point hex, oct, bin not accepted"},
-      {"#x12", "enter B or O or H behind #"},
-      {"#h1#", "wrong hexadecimal input"},
-      {"#h#h1", "wrong hexadecimal input"},
-      {"1e5000", "Number too big: 1e5000"},
+  struct Row {
+    const char* text;
+    const char* english;
+    const char* german;
   };
-  for (const Case& c : cases) {
-    std::string t = c.formula;
-    engine.errorText.clear();
-    EXPECT_EQ(parseNumber(t), 1.0L) << c.formula;
-    EXPECT_EQ(engine.errorText, c.expected) << c.formula;
+  const Row rows[] = {
+      {"#h", "hex/oct/bin number not complete", "hex/oct/bin-Zahl unvollst\x84ndig"},
+      {"#b", "hex/oct/bin number not complete", "hex/oct/bin-Zahl unvollst\x84ndig"},
+      {"#h123456789", "hex/oct/bin number too big", "hex/oct/bin-Zahl zu gro\xE1"},
+      {"#b111111111111111111111111111111111", "hex/oct/bin number too big", "hex/oct/bin-Zahl zu gro\xE1"},
+      {"#o8", "octal digits are 0...7 !", "oct Zahlen gehen von 0 bis 7 !"},
+      {"#b102", "binary digits are 0 and 1", "nur 0 und 1 sind bin\x84re Ziffern"},
+      {"#b2", "binary digits are 0 and 1", "nur 0 und 1 sind bin\x84re Ziffern"},
+      {"#h1.5", "floating point hex, oct, bin not accepted", "keine Gleitkomma-hex/oct/bin-Eingaben erlaubt"},
+      {"#x12", "enter B or O or H behind #", "geben Sie hinter # B, O oder H ein"},
+      {"#h1#", "wrong hexadecimal input", "falsche Hexadezimal-Eingabe"},
+      {"#h#h1", "wrong hexadecimal input", "falsche Hexadezimal-Eingabe"},
+      {"1e5000", "Number too big: 1e5000", "Zahl zu gro\xE1: 1e5000"},
+  };
+  for (const Row& r : rows) {
+    for (Language language : {English, German}) {
+      engine.language = language;
+      std::string t = r.text;
+      engine.errorText.clear();
+      EXPECT_EQ(parseNumber(t), 1.0L) << r.text;
+      EXPECT_EQ(engine.errorText, language == German ? r.german : r.english) << r.text;
+    }
   }
-  engine.language = German;
-  std::string t = "#b2";
-  parseNumber(t);
-  EXPECT_EQ(engine.errorText, "nur 0 und 1 sind bin\x84re Ziffern");
 }
 
 TEST_F(NumberReader, SignedBinaryOfTheFullWidthIsTwosComplement) {

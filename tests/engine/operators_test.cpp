@@ -34,36 +34,49 @@ TEST_F(Operators, PrecedenceAndGrouping) {
 TEST_F(Operators, PercentOfTheLeftOperand) {
   const Case cases[] = {
       {"200+10%", "220"}, {"200-10%", "180"}, {"200*10%", "20"}, {"200/10%", "2000"},
-      {"2^50%", "1125899906842624"}, {"10%+5", "error: wrong usage of percent"},
+      {"2^50%", "1125899906842624"},
   };
   for (const Case& c : cases) EXPECT_EQ(approx(c.formula), c.expected) << c.formula;
 }
 
-TEST_F(Operators, FloatingPointRemainderAndErrors) {
+TEST_F(Operators, FloatingPointRemainderAndPowers) {
   const Case cases[] = {
       {"7~3", "1"}, {"7.5~2", "1.5"}, {"-7~3", "-1"}, {"7~0", "0"}, {"0~5", "0"},
-      {"5/0", "error: division by zero"},
-      {"0^0", "error: error power of"}, {"0^-2", "error: error power of"},
-      {"(-8)^0.5", "error: error power of"},
-      {"10^5000", "error: overflow power of"}, {"10^-5000", "error: overflow power of"},
-      {"(-2)^3", "-8"}, {"2^0.5", "1.414213562373095"}, {"10^4095", "1e+4095"}, {"100^4095", "error: result too large: 1.00e+02 ^ 4.10e+03"},
+      {"(-2)^3", "-8"}, {"2^0.5", "1.414213562373095"}, {"10^4095", "1e+4095"},
       {"10^4000/10^3999", "10"}, {"0^3", "0"},
   };
   for (const Case& c : cases) EXPECT_EQ(approx(c.formula), c.expected) << c.formula;
+}
+
+// The operators' messages in both languages, one row a fault: a message without its German text shows.
+TEST_F(Operators, FaultsInBothLanguages) {
+  struct Row {
+    const char* formula;
+    const char* english;
+    const char* german;
+  };
+  const Row rows[] = {
+      {"10%+5", "wrong usage of percent", "falsche Verwendung von Prozent"},
+      {"5/0", "division by zero", "Division durch Null"},
+      {"0^0", "error power of", "Potenz Fehler"},
+      {"0^-2", "error power of", "Potenz Fehler"},
+      {"(-8)^0.5", "error power of", "Potenz Fehler"},
+      {"10^5000", "overflow power of", "Potenz \x9A" "berlauf"},
+      {"10^-5000", "overflow power of", "Potenz \x9A" "berlauf"},
+      {"100^4095", "result too large: 1.00e+02 ^ 4.10e+03", "Ergebnis zu gro\xE1: 1.00e+02 ^ 4.10e+03"},
+  };
+  for (const Row& r : rows) {
+    for (Language language : {English, German}) {
+      engine.language = language;
+      EXPECT_EQ(outcome(r.formula), std::string("error: ") + (language == German ? r.german : r.english)) << r.formula;
+    }
+  }
 }
 
 TEST_F(Operators, RepeatedSquaringDoesNotOverflowPastTheResult) {
   // squaring once more after the last bit would overflow although the power itself fits
   EXPECT_EQ(approx("(1e2000)^2"), "1e+4000");
   EXPECT_EQ(approx("(1e-3000)^2"), "0");  // underflow is silent
-}
-
-TEST_F(Operators, GermanMessages) {
-  engine.language = German;
-  EXPECT_EQ(outcome("5/0"), "error: Division durch Null");
-  EXPECT_EQ(outcome("10^5000"), "error: Potenz \x9A" "berlauf");
-  EXPECT_EQ(outcome("0^0"), "error: Potenz Fehler");
-  EXPECT_EQ(outcome("10%+5"), "error: falsche Verwendung von Prozent");
 }
 
 namespace {

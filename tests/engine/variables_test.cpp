@@ -58,11 +58,22 @@ TEST_F(Variables, CommentsAndCharacterCodesHoldNoVariables) {
 }
 
 TEST_F(Variables, EmptyFieldStopsWithItsMessage) {
-  substituted("2*X");
-  EXPECT_EQ(engine.errorText, "X  variable entryfield empty");
-  engine.language = German;
-  substituted("V");
-  EXPECT_EQ(engine.errorText, "V  Variable Eingabefeld leer");
+  struct Row {
+    const char* formula;
+    const char* english;
+    const char* german;
+  };
+  const Row rows[] = {
+      {"2*X", "X  variable entryfield empty", "X  Variable Eingabefeld leer"},
+      {"V", "V  variable entryfield empty", "V  Variable Eingabefeld leer"},
+  };
+  for (const Row& r : rows) {
+    for (Language language : {English, German}) {
+      engine.language = language;
+      substituted(r.formula);
+      EXPECT_EQ(engine.errorText, language == German ? r.german : r.english) << r.formula;
+    }
+  }
 }
 
 TEST_F(Variables, DepthLimitForSelfReference) {

@@ -14,17 +14,13 @@
 #include <string>
 
 #include "files/user_file.h"
+#include "tests/whole_file.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr uid_t kOtherUser = 65534;  // nobody
-
-std::string content(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 void put(const std::string& name, const std::string& text, mode_t mode = 0644) {
   std::ofstream(name, std::ios::binary) << text;
@@ -85,12 +81,12 @@ TEST_F(UserFile, AFailedStepLeavesTheOldFileWhole) {
     EXPECT_FALSE(replaceFile(file, "new", why, step)) << static_cast<int>(step);
     EXPECT_EQ(why.fault, FileFault::System) << static_cast<int>(step);
     EXPECT_NE(why.error, 0) << static_cast<int>(step);
-    EXPECT_EQ(content(file), "old\r\nlines\r\n") << static_cast<int>(step);
+    EXPECT_EQ(wholeFile(file), "old\r\nlines\r\n") << static_cast<int>(step);
     EXPECT_EQ(modeOf(file), 0640u) << static_cast<int>(step);
     EXPECT_EQ(entriesIn(folder), 1u) << static_cast<int>(step);
   }
   ASSERT_TRUE(replaceFile(file, "new"));
-  EXPECT_EQ(content(file), "new");
+  EXPECT_EQ(wholeFile(file), "new");
   EXPECT_EQ(modeOf(file), 0640u);  // the old file's mode, not the umask's
   EXPECT_EQ(entriesIn(folder), 1u);
 }
@@ -113,7 +109,7 @@ TEST_F(UserFile, TheUsersOwnLinkIsFollowed) {
   EXPECT_EQ(bytes, "through the link");
   ASSERT_TRUE(replaceFile(file, "saved"));
   EXPECT_TRUE(fs::is_symlink(file));
-  EXPECT_EQ(content(folder + "/kept/real.txt"), "saved");
+  EXPECT_EQ(wholeFile(folder + "/kept/real.txt"), "saved");
   EXPECT_EQ(modeOf(folder + "/kept/real.txt"), 0600u);
 }
 
@@ -163,7 +159,7 @@ TEST_F(UserFile, AnotherUsersLinkIsNotFollowed) {
   EXPECT_EQ(readUserFile(file, bytes), FileRead::Refused);
   EXPECT_TRUE(bytes.empty());
   EXPECT_FALSE(replaceFile(file, "overwritten"));
-  EXPECT_EQ(content(folder + "/private"), "secret");
+  EXPECT_EQ(wholeFile(folder + "/private"), "secret");
   EXPECT_TRUE(fs::is_symlink(file));
 }
 
@@ -174,11 +170,11 @@ TEST_F(UserFile, AFileTheUserCannotReadOrWriteIsKept) {
     put(file, "kept", mode);
     EXPECT_TRUE(asPlainUser(folder, [this] { return !replaceFile(file, "new"); })) << std::oct << mode;
     chmod(file.c_str(), 0600);
-    EXPECT_EQ(content(file), "kept") << std::oct << mode;
+    EXPECT_EQ(wholeFile(file), "kept") << std::oct << mode;
   }
   put(file, "kept", 0644);
   EXPECT_TRUE(asPlainUser(folder, [this] { return replaceFile(file, "new"); }));
-  EXPECT_EQ(content(file), "new");
+  EXPECT_EQ(wholeFile(file), "new");
 }
 
 // A save cut short by a kill leaves its temporary file; the next one removes it, but not the
@@ -249,8 +245,8 @@ TEST_F(UserFile, AFreshFileNeverReplacesOne) {
   EXPECT_NE(first, second);
   EXPECT_EQ(first.rfind(state + "/history-", 0), 0u) << first;
   EXPECT_EQ(first.substr(first.size() - 4), ".txt");
-  EXPECT_EQ(content(first), "one");
-  EXPECT_EQ(content(second), "two");
+  EXPECT_EQ(wholeFile(first), "one");
+  EXPECT_EQ(wholeFile(second), "two");
   EXPECT_EQ(modeOf(first), 0600u);
   EXPECT_EQ(modeOf(folder + "/state"), 0700u);
   for (SaveStep step : {SaveStep::Create, SaveStep::Write, SaveStep::Flush}) {

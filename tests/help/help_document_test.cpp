@@ -3,13 +3,14 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
 #include <utility>
 
-#include "window/help_document.h"
+#include "files/help_document.h"
+#include "resources/help_panels.h"
+#include "tests/whole_file.h"
 
 namespace {
 
@@ -22,11 +23,6 @@ const char* const kGood =
     "## Not a panel\n"
     "# 22 The variables\r\n"
     "V, W, X and Y. Back to [general help](#1) or [a page that is not here](#99).\n";
-
-std::string fileText(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 }  // namespace
 
@@ -93,14 +89,20 @@ TEST(HelpIndex, CaseVariantsAreOneAndLonePunctuationIsLeftOut) {
   }
 }
 
-// Every panel the program asks for is in both files, with a title and a text, and every link of a
-// panel leads to a panel that is there.
+// Every panel of the program's panel list is in both files, with a title and a text, every link of
+// a panel leads to a panel that is there, and every panel that the button-help and F1 tables give a
+// control is on that list.
 TEST(HelpDocument, ShippedFilesHaveEveryPanelAndNoDeadLink) {
-  const int kPanels[] = {1, 3, 4, 6, 7, 10, 12, 16, 17, 21, 22, 23, 24, 27, 30, 35, 36, 37, 38, 39, 40, 41, 42, 47};
+  const std::set<int> listed(std::begin(kHelpPanels), std::end(kHelpPanels));
+  for (const PanelControls& p : kButtonPanels) EXPECT_EQ(listed.count(p.panel), 1u) << p.panel;
+  for (const F1Window& window : kF1Table) {
+    EXPECT_EQ(listed.count(window.panel), 1u) << window.panel;
+    for (std::size_t i = 0; i < window.count; ++i) EXPECT_EQ(listed.count(window.entries[i].panel), 1u);
+  }
   for (const char* name : {"NUMRA_E.HLP", "NUMRA_G.HLP"}) {
     SCOPED_TRACE(name);
-    const HelpDocument d = parseHelpDocument(fileText(std::string(NUMORA_HELP_FOLDER) + "/" + name));
-    for (int number : kPanels) {
+    const HelpDocument d = parseHelpDocument(wholeFile(std::string(NUMORA_HELP_FOLDER) + "/" + name));
+    for (int number : kHelpPanels) {
       SCOPED_TRACE(number);
       const HelpPanel* panel = findHelpPanel(d, number);
       ASSERT_NE(panel, nullptr);
@@ -117,15 +119,14 @@ TEST(HelpDocument, ShippedFilesHaveEveryPanelAndNoDeadLink) {
 // panel on the window menu and the command line leads to, and the index loses none of the files'
 // keywords: every one of them names something.
 TEST(HelpDocument, ShippedFilesExplainTheColoursAndIndexEveryKeyword) {
-  constexpr int kColourPanel = 47;
   for (const char* name : {"NUMRA_E.HLP", "NUMRA_G.HLP"}) {
     SCOPED_TRACE(name);
-    const HelpDocument d = parseHelpDocument(fileText(std::string(NUMORA_HELP_FOLDER) + "/" + name));
-    const HelpPanel* colours = findHelpPanel(d, kColourPanel);
+    const HelpDocument d = parseHelpDocument(wholeFile(std::string(NUMORA_HELP_FOLDER) + "/" + name));
+    const HelpPanel* colours = findHelpPanel(d, PanelColours);
     ASSERT_NE(colours, nullptr);
     EXPECT_NE(colours->body.find("color:"), std::string::npos);
-    const std::vector<int> links = helpPanelLinks(*findHelpPanel(d, 1));
-    EXPECT_GE(std::count(links.begin(), links.end(), kColourPanel), 2) << "from the menu and from the arguments";
+    const std::vector<int> links = helpPanelLinks(*findHelpPanel(d, PanelGeneralHelp));
+    EXPECT_GE(std::count(links.begin(), links.end(), PanelColours), 2) << "from the menu and from the arguments";
     std::set<std::pair<std::string, int>> keywords;  // as the index counts them: case aside
     for (const HelpPanel& panel : d.panels)
       for (const std::string& keyword : panel.keywords) {

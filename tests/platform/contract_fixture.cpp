@@ -7,7 +7,7 @@ namespace {
 
 struct PendingScript {
   std::function<void(Window)> steps;
-  int templateId = kMainDialog;
+  int templateId = kContractDialog;
 };
 
 std::vector<Received> log;
@@ -50,7 +50,7 @@ void scriptNextDialog(const std::function<void(Window)>& steps, int templateId) 
 
 int runMainWindow(const std::function<void(Window)>& steps) {
   scriptNextDialog(steps);
-  return runDialog(kMainDialog, recordingProcedure);
+  return runDialog(kContractDialog, recordingProcedure);
 }
 
 void forgetReceived() { log.clear(); }

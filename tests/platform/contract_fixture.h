@@ -1,7 +1,7 @@
 // What the backend contract tests share. They use only the window-system layer and its driver, so
-// the same sources run against every backend. Each test runs its steps as the driver script of the
-// main window (dialog 100), whose procedure records every message it gets; a test that needs the
-// procedure to act installs a reaction.
+// the same sources run against every backend. Each test runs its steps as the driver script of a
+// window of their own template (contract_templates.cpp), whose procedure records every message it
+// gets; a test that needs the procedure to act installs a reaction.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,21 +13,26 @@
 #include "platform/driver.h"
 #include "platform/window_system.h"
 
-// Controls of dialog 100 the tests use.
-namespace ctl {
-inline constexpr int kHistory = 101;    // list box, hidden at start
-inline constexpr int kFormula = 102;    // entry field with a margin
-inline constexpr int kPlus = 113;       // push button
-inline constexpr int kDivide = 115;     // push button with the division sign
-inline constexpr int kResult = 121;     // read-only entry field
-inline constexpr int kPrecision = 136;  // spin button
-inline constexpr int kX = 141;          // entry field
-inline constexpr int kAutoclip = 144;   // check box
-inline constexpr int kClipvar = 150;    // check box
-inline constexpr int kFormats = 171;    // drop-down list
-}  // namespace ctl
+// The tests' own templates: a window with a control of each kind, its menu offering the colours
+// of its controls, and a plain dialog without them.
+inline constexpr int kContractDialog = 1;
+inline constexpr int kPlainDialog = 2;
 
-inline constexpr int kMainDialog = 100;
+// The controls of the window.
+namespace ctl {
+inline constexpr int kResult = 1;     // read-only entry field with a margin, the first tab stop in reading order
+inline constexpr int kStatus = 2;     // read-only entry field without a margin
+inline constexpr int kFormula = 3;    // entry field with a margin
+inline constexpr int kAutoclip = 4;   // check box
+inline constexpr int kClipvar = 5;    // check box
+inline constexpr int kDivide = 6;     // push button with the division sign
+inline constexpr int kPlus = 7;       // push button
+inline constexpr int kFormats = 8;    // drop-down list
+inline constexpr int kPrecision = 9;  // spin button
+inline constexpr int kX = 10;         // entry field
+inline constexpr int kHistory = 11;   // list box, hidden at start
+inline constexpr int kOk = 1;         // the plain dialog's push button
+}  // namespace ctl
 
 inline bool operator==(const WindowRect& a, const WindowRect& b) {
   return a.x == b.x && a.y == b.y && a.cx == b.cx && a.cy == b.cy;
@@ -53,10 +58,10 @@ using Reaction = std::function<int(Window, const Message&)>;
 void react(Reaction reaction);
 int recordingProcedure(Window window, const Message& message);
 
-// Runs dialog 100 with `steps` as its driver script and returns what runDialog returns.
+// Runs the window with `steps` as its driver script and returns what runDialog returns.
 int runMainWindow(const std::function<void(Window)>& steps);
 // Installs `steps` as the script of the next modal dialog.
-void scriptNextDialog(const std::function<void(Window)>& steps, int templateId = kMainDialog);
+void scriptNextDialog(const std::function<void(Window)>& steps, int templateId = kContractDialog);
 
 // The messages received from now on, and queries on them.
 void forgetReceived();

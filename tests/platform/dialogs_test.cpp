@@ -17,11 +17,11 @@ TEST_F(PlatformContract, ModalDialogIsInitialisedShownScriptedOnceThenClosedAsBy
   EXPECT_EQ(received().front().kind, MsgInitDialog);
   EXPECT_FALSE(received().front().frameVisible) << "initialised before it is shown";
   EXPECT_EQ(kindsBesideNotifications(), (Kinds{MsgInitDialog, MsgClose, MsgDestroy}));
-  EXPECT_EQ(driverFindWindow(kMainDialog), kNoWindow);
+  EXPECT_EQ(driverFindWindow(kContractDialog), kNoWindow);
 
   // The script was used up: without one the dialog closes at once, in the same way.
   forgetReceived();
-  EXPECT_EQ(runDialog(kMainDialog, recordingProcedure), 0);
+  EXPECT_EQ(runDialog(kContractDialog, recordingProcedure), 0);
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(kindsBesideNotifications(), (Kinds{MsgInitDialog, MsgClose, MsgDestroy}));
 }
@@ -85,7 +85,7 @@ TEST_F(PlatformContract, EscapeIsTheCancelCommandAndAProcedureThatHandlesItStays
   runMainWindow([](Window w) {
     driverPressEscape(w);
     EXPECT_TRUE(isVisible(w, 0));
-    EXPECT_EQ(driverFindWindow(kMainDialog), w);
+    EXPECT_EQ(driverFindWindow(kContractDialog), w);
   });
   ASSERT_EQ(ofKind(MsgCommand).size(), 1u);
   EXPECT_EQ(ofKind(MsgCommand)[0].id, 2);
@@ -114,7 +114,7 @@ TEST_F(PlatformContract, ModalDialogOpenedByAProcedureRunsItsOwnScript) {
   int innerResult = -1;
   react([&](Window w, const Message& m) {
     if (w == outer && m.kind == MsgCommand && m.id == ctl::kPlus) {
-      innerResult = runDialog(kMainDialog, recordingProcedure);
+      innerResult = runDialog(kContractDialog, recordingProcedure);
       return 1;
     }
     if (w == inner && m.kind == MsgDestroy) dismissDialog(w, 5);
@@ -125,12 +125,12 @@ TEST_F(PlatformContract, ModalDialogOpenedByAProcedureRunsItsOwnScript) {
     scriptNextDialog([&](Window nested) {
       inner = nested;
       EXPECT_NE(nested, outer);
-      EXPECT_EQ(driverFindWindow(kMainDialog), nested) << "the newest window of the template";
+      EXPECT_EQ(driverFindWindow(kContractDialog), nested) << "the newest window of the template";
       driverType(nested, ctl::kFormula, "9");
     });
     driverClick(w, ctl::kPlus);
     EXPECT_EQ(innerResult, 5);
-    EXPECT_EQ(driverFindWindow(kMainDialog), outer);
+    EXPECT_EQ(driverFindWindow(kContractDialog), outer);
     EXPECT_TRUE(isVisible(outer, 0));
     EXPECT_EQ(windowText(outer, ctl::kFormula), "");
   });
@@ -153,7 +153,7 @@ TEST_F(PlatformContract, ModelessDialogLivesUntilDismissedOrUntilItsOwnerEnds) {
     return n;
   };
   runMainWindow([&](Window main) {
-    first = loadDialog(kMainDialog, recordingProcedure, main);
+    first = loadDialog(kContractDialog, recordingProcedure, main);
     ASSERT_NE(first, kNoWindow);
     EXPECT_NE(first, main);
     EXPECT_EQ(ofKind(MsgInitDialog).back().window, first);
@@ -165,7 +165,7 @@ TEST_F(PlatformContract, ModelessDialogLivesUntilDismissedOrUntilItsOwnerEnds) {
     EXPECT_EQ(destroyed(first), 1);
     EXPECT_FALSE(controlExists(first, ctl::kFormula));
     EXPECT_TRUE(controlExists(main, ctl::kFormula));
-    second = loadDialog(kMainDialog, recordingProcedure, main);
+    second = loadDialog(kContractDialog, recordingProcedure, main);
   });
   EXPECT_EQ(destroyed(second), 1) << "owned windows end with their owner";
   EXPECT_FALSE(controlExists(second, ctl::kFormula));

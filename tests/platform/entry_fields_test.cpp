@@ -55,7 +55,7 @@ TEST_F(PlatformContract, ProcedureMayDestroyAndCreateWhileItIsNotified) {
     if (m.kind != MsgControl) return 0;
     if (m.id == ctl::kX && m.code == NotifyChanged) {
       destroyControl(w, ctl::kX);  // the very field being notified
-      tool = loadDialog(kMainDialog, recordingProcedure, w);
+      tool = loadDialog(kContractDialog, recordingProcedure, w);
     } else if (m.id == ctl::kAutoclip && m.code == NotifyClicked) {
       dismissDialog(tool, 0);
       destroyControl(w, ctl::kAutoclip);

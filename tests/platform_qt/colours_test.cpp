@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kSeven = 110, kEight = 111, kX = 141, kPrecision = 136, kOutputFormat = 171;
-
 bool near(int drawn, int wanted) {
   for (int shift : {16, 8, 0})
     if (std::abs(((drawn >> shift) & 0xFF) - ((wanted >> shift) & 0xFF)) > 10) return false;
@@ -19,26 +17,29 @@ bool near(int drawn, int wanted) {
 
 TEST_F(QtBackend, AButtonsFaceShowsItsBackgroundAndItsFrameItsBorder) {
   run([](Window w) {
-    setOwnColour(w, kSeven, ColourKind::Background, 0xFF0000);
-    setOwnColour(w, kEight, ColourKind::Background, 0x2040C0);
-    setOwnColour(w, kEight, ColourKind::Border, 0x00FF00);
-    const ShownControl seven = qtShownControl(w, kSeven);
+    setOwnColour(w, Digit7Button, ColourKind::Background, 0xFF0000);
+    setOwnColour(w, Digit8Button, ColourKind::Background, 0x2040C0);
+    setOwnColour(w, Digit8Button, ColourKind::Border, 0x00FF00);
+    const ShownControl seven = qtShownControl(w, Digit7Button);
     const int middle = seven.geometry.cy / 2;
     for (int x : {3, 5, seven.geometry.cx / 4}) {
       SCOPED_TRACE(x);
-      EXPECT_TRUE(near(qtDrawnPixel(w, kSeven, x, middle), 0xFF0000)) << std::hex << qtDrawnPixel(w, kSeven, x, middle);
-      EXPECT_TRUE(near(qtDrawnPixel(w, kEight, x, middle), 0x2040C0)) << std::hex << qtDrawnPixel(w, kEight, x, middle);
+      EXPECT_TRUE(near(qtDrawnPixel(w, Digit7Button, x, middle), 0xFF0000))
+          << std::hex << qtDrawnPixel(w, Digit7Button, x, middle);
+      EXPECT_TRUE(near(qtDrawnPixel(w, Digit8Button, x, middle), 0x2040C0))
+          << std::hex << qtDrawnPixel(w, Digit8Button, x, middle);
     }
-    EXPECT_TRUE(near(qtDrawnPixel(w, kEight, 0, middle), 0x00FF00)) << std::hex << qtDrawnPixel(w, kEight, 0, middle);
-    EXPECT_TRUE(near(qtDrawnPixel(w, kEight, -1, middle), 0x00FF00));
+    EXPECT_TRUE(near(qtDrawnPixel(w, Digit8Button, 0, middle), 0x00FF00))
+        << std::hex << qtDrawnPixel(w, Digit8Button, 0, middle);
+    EXPECT_TRUE(near(qtDrawnPixel(w, Digit8Button, -1, middle), 0x00FF00));
     // the caption is still drawn, and reads on the dark face
-    EXPECT_GE(qtShownControl(w, kEight).contrast, 4.5);
+    EXPECT_GE(qtShownControl(w, Digit8Button).contrast, 4.5);
   });
 }
 
 TEST_F(QtBackend, FramedControlsShowTheirBorderColour) {
   run([](Window w) {
-    for (int id : {kX, kPrecision, kOutputFormat}) {
+    for (int id : {XField, PrecisionSpin, OutputFormatList}) {
       SCOPED_TRACE(id);
       const ShownControl before = qtShownControl(w, id);
       const int middle = before.geometry.cy / 2;

@@ -9,9 +9,14 @@
 
 #include "qt_fixture.h"
 
+namespace {
+const HelpCaptions kCaptions = {"Contents", "Index", "Filter", "Back", "Forward", "Using help"};
+}  // namespace
+
 TEST_F(QtBackend, TheViewersListsShowWholeTitlesAndKeywords) {
   HelpBook book;
   book.title = "documentation";
+  book.captions = kCaptions;
   book.pages = {
       {1, "General help", {"help"}, "One."},
       {24, "Z, the clipboard variable; autoclip and clipvar, and what they do together with the history",
@@ -47,6 +52,7 @@ TEST_F(QtBackend, TheViewerReadsNothingAPageNames) {
 
   HelpBook book;
   book.title = "documentation";
+  book.captions = kCaptions;
   book.pages = {
       {1, "General help", {},
        "Before. ![a pipe](" + pipe + ") ![endless](/dev/zero) ![file url](file://" + pipe +
@@ -76,4 +82,32 @@ TEST_F(QtBackend, TheViewerReadsNothingAPageNames) {
   });
   closeHelpBook();
   std::filesystem::remove_all(folder);
+}
+
+// The viewer's buttons and links go through the pages as the core keeps them, and show each page.
+TEST_F(QtBackend, TheViewersButtonsFollowThePagesShown) {
+  HelpBook book;
+  book.title = "documentation";
+  book.captions = kCaptions;
+  book.pages = {{1, "General help", {}, "One. [three](#3)"}, {3, "Percent", {}, "Three."}};
+  book.usingHelp = "How to read.";
+  openHelpBook(book);
+  run([](Window w) {
+    ASSERT_TRUE(showHelp(HelpView::Page, 1));
+    qtProcessEvents(20);
+    EXPECT_FALSE(qtHelpViewerPress("Back")) << "nothing before the first page";
+    qtHelpViewerFollowLink("#3");
+    EXPECT_NE(qtHelpViewerPage().find("Three."), std::string::npos);
+    ASSERT_TRUE(qtHelpViewerPress("Back"));
+    EXPECT_NE(qtHelpViewerPage().find("One."), std::string::npos);
+    EXPECT_EQ(driverHelpPosition().page, 1);
+    ASSERT_TRUE(qtHelpViewerPress("Using help"));
+    EXPECT_NE(qtHelpViewerPage().find("How to read."), std::string::npos);
+    EXPECT_FALSE(qtHelpViewerPress("Forward")) << "the page chosen forgot page 3";
+    ASSERT_TRUE(qtHelpViewerPress("Back"));
+    ASSERT_TRUE(qtHelpViewerPress("Forward"));
+    EXPECT_EQ(driverHelpPosition().page, kUsingHelpPage);
+    dismissDialog(w, 0);
+  });
+  closeHelpBook();
 }

@@ -4,38 +4,34 @@
 
 #include "qt_fixture.h"
 
-namespace {
-constexpr int kPlus = 113, kResult = 121, kStatus = 174, kFormula = 102, kX = 141, kY = 142, kW = 156, kAutoclip = 144, kZero = 103, kComments = 148;
-}  // namespace
-
 TEST_F(QtBackend, MouseAndKeysOfTheUserReachTheProcedure) {
   react([](Window, const Message& m) { return m.kind == MsgCommand || m.kind == MsgHelp ? 1 : 0; });
   run([](Window w) {
     ASSERT_TRUE(qtWaitUntilActive(w, 5000));
-    EXPECT_EQ(focusedControl(w), kResult) << "the first tab stop, read-only";
+    EXPECT_EQ(focusedControl(w), ResultField) << "the first tab stop, read-only";
     forget();
-    qtUserClick(w, kPlus);
+    qtUserClick(w, PlusButton);
     ASSERT_EQ(ofKind(MsgCommand).size(), 1u);
-    EXPECT_EQ(ofKind(MsgCommand)[0].id, kPlus);
-    EXPECT_EQ(focusedControl(w), kResult) << "a push button takes no focus";
+    EXPECT_EQ(ofKind(MsgCommand)[0].id, PlusButton);
+    EXPECT_EQ(focusedControl(w), ResultField) << "a push button takes no focus";
 
-    qtUserClick(w, kX);
-    EXPECT_EQ(count(kX, NotifyFocus), 1);
+    qtUserClick(w, XField);
+    EXPECT_EQ(count(XField, NotifyFocus), 1);
     qtUserTypes(w, "7+ä");
-    EXPECT_EQ(count(kX, NotifyChanged), 3);
-    EXPECT_EQ(windowText(w, kX), "7+\x84");
+    EXPECT_EQ(count(XField, NotifyChanged), 3);
+    EXPECT_EQ(windowText(w, XField), "7+\x84");
 
     qtUserPress(w, UserKey::Tab);
-    EXPECT_EQ(count(kW, NotifyFocus), 1) << "the next tab stop in reading order";
-    EXPECT_EQ(focusedControl(w), kW);
-    qtUserClick(w, kY);
+    EXPECT_EQ(count(WField, NotifyFocus), 1) << "the next tab stop in reading order";
+    EXPECT_EQ(focusedControl(w), WField);
+    qtUserClick(w, YField);
 
-    qtUserClick(w, kAutoclip);
-    EXPECT_EQ(count(kAutoclip, NotifyClicked), 1);
-    EXPECT_TRUE(isChecked(w, kAutoclip));
-    EXPECT_EQ(focusedControl(w), kY) << "a check box takes no focus with a click";
+    qtUserClick(w, AutoclipBox);
+    EXPECT_EQ(count(AutoclipBox, NotifyClicked), 1);
+    EXPECT_TRUE(isChecked(w, AutoclipBox));
+    EXPECT_EQ(focusedControl(w), YField) << "a check box takes no focus with a click";
     qtUserTypes(w, "1");
-    EXPECT_EQ(windowText(w, kY), "1") << "so the next key still reaches the field";
+    EXPECT_EQ(windowText(w, YField), "1") << "so the next key still reaches the field";
 
     qtUserPress(w, UserKey::Escape);
     ASSERT_EQ(ofKind(MsgCommand).size(), 2u);
@@ -44,7 +40,7 @@ TEST_F(QtBackend, MouseAndKeysOfTheUserReachTheProcedure) {
 
     qtUserPress(w, UserKey::F1);
     ASSERT_EQ(ofKind(MsgHelp).size(), 1u);
-    EXPECT_EQ(ofKind(MsgHelp)[0].id, kY);
+    EXPECT_EQ(ofKind(MsgHelp)[0].id, YField);
   });
 }
 
@@ -58,7 +54,8 @@ TEST_F(QtBackend, TabGoesThroughTheTabStopsInReadingOrder) {
       qtUserPress(w, UserKey::Tab);
       visited.push_back(focusedControl(w));
     }
-    const std::vector<int> readingOrder{kResult, kStatus, kFormula, kAutoclip, 150, 171, 136, 157, kX, kW};
+    const std::vector<int> readingOrder{ResultField,      StatusLine,    FormulaField, AutoclipBox, ClipvarBox,
+                                        OutputFormatList, PrecisionSpin, VField,       XField,      WField};
     EXPECT_EQ(visited, readingOrder);
   });
 }
@@ -71,12 +68,12 @@ TEST_F(QtBackend, PasteFromTheKeyboardAsksTheProcedure) {
   });
   run([](Window w) {
     ASSERT_TRUE(qtWaitUntilActive(w, 5000));
-    setTextLimit(w, kFormula, 100);
-    setFocus(w, kFormula);
+    setTextLimit(w, FormulaField, 100);
+    setFocus(w, FormulaField);
     qtOtherProgramCopies("1\n2");
     qtUserPress(w, UserKey::Paste);
-    EXPECT_EQ(count(kFormula, NotifyPaste), 1);
-    EXPECT_EQ(windowText(w, kFormula), "1+2");
+    EXPECT_EQ(count(FormulaField, NotifyPaste), 1);
+    EXPECT_EQ(windowText(w, FormulaField), "1+2");
   });
 }
 
@@ -96,7 +93,7 @@ TEST_F(QtBackend, MenuFromTheKeyboardAndTheMouseSendsTheChosenCommand) {
     ASSERT_EQ(ofKind(MsgCommand).size(), 1u);
     EXPECT_EQ(ofKind(MsgCommand)[0].id, 701);
     driverScriptMenuChoice(701);
-    qtUserRightClick(w, kPlus);
+    qtUserRightClick(w, PlusButton);
     EXPECT_EQ(ofKind(MsgCommand).size(), 2u);
     setToolkitLanguage(true);
     EXPECT_EQ(driverMenuEntries(w)[2].text, "Schlie\xE1" "en");
@@ -113,14 +110,14 @@ TEST_F(QtBackend, WindowManagersResizeIsCorrectedByTheProcedure) {
     if (m.kind != MsgAdjustWindow) return 0;
     m.rect->cy = start.cy;
     if (m.rect->cx < start.cx) m.rect->cx = start.cx;
-    WindowRect f = windowRect(w, kComments);
+    WindowRect f = windowRect(w, CommentsButton);
     f.x = m.rect->cx - 20;
-    setWindowRect(w, kComments, f);
+    setWindowRect(w, CommentsButton, f);
     return 0;
   });
   run([&](Window w) {
     start = windowRect(w, 0);
-    const WindowRect zero = windowRect(w, kZero);
+    const WindowRect zero = windowRect(w, Digit0Button);
     qtWindowManagerResize(w, start.cx + 40, start.cy + 30);
     ASSERT_EQ(ofKind(MsgAdjustWindow).size(), 1u);
     EXPECT_EQ(ofKind(MsgAdjustWindow)[0].rect.cx, start.cx + 40);
@@ -130,9 +127,9 @@ TEST_F(QtBackend, WindowManagersResizeIsCorrectedByTheProcedure) {
     EXPECT_EQ(windowRect(w, 0).x, start.x);
     EXPECT_EQ(windowRect(w, 0).y, start.y) << "the bottom edge was dragged: the top stays, so all does";
     EXPECT_EQ(qtClientHeight(w), start.cy);
-    EXPECT_EQ(qtShownControl(w, kComments).geometry.x, start.cx + 20);
-    EXPECT_TRUE(sameRect(windowRect(w, kZero), zero));
-    EXPECT_EQ(qtShownControl(w, kZero).geometry.y, start.cy - (zero.y + zero.cy));
+    EXPECT_EQ(qtShownControl(w, CommentsButton).geometry.x, start.cx + 20);
+    EXPECT_TRUE(sameRect(windowRect(w, Digit0Button), zero));
+    EXPECT_EQ(qtShownControl(w, Digit0Button).geometry.y, start.cy - (zero.y + zero.cy));
 
     qtWindowManagerResize(w, start.cx - 30, start.cy);
     EXPECT_EQ(windowRect(w, 0).cx, start.cx) << "never narrower than at start";

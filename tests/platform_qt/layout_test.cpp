@@ -20,7 +20,7 @@ int quietProcedure(Window, const Message&) { return 0; }
 
 TEST_F(QtBackend, EveryCaptionFitsItsControlInALegibleFont) {
   run([](Window w) {
-    for (int dialogId : {kMainDialog, 200, 300, 400}) {
+    for (int dialogId : {kMainDialog, kScientificDialog, kProgrammersDialog, kRegressionDialog}) {
       const Window shown = dialogId == kMainDialog ? w : loadDialog(dialogId, quietProcedure, w);
       ASSERT_NE(shown, kNoWindow);
       const DialogTemplate& dialog = *findDialogTemplate(dialogId);
@@ -43,10 +43,10 @@ TEST_F(QtBackend, EveryCaptionFitsItsControlInALegibleFont) {
 // A group box drawn around controls must not take their clicks, whatever the template's order.
 TEST_F(QtBackend, ControlsInsideAGroupBoxTakeTheirOwnClicks) {
   run([](Window w) {
-    const Window functions = loadDialog(200, quietProcedure, w);
+    const Window functions = loadDialog(kScientificDialog, quietProcedure, w);
     ASSERT_NE(functions, kNoWindow);
-    qtUserClick(functions, 203);  // "degree", inside "trigonometric fct."
-    EXPECT_TRUE(isChecked(functions, 203));
+    qtUserClick(functions, SciDegree);  // "degree", inside "trigonometric fct."
+    EXPECT_TRUE(isChecked(functions, SciDegree));
   });
 }
 
@@ -55,8 +55,16 @@ struct Shown {
   const char* caption;  // UTF-8
 };
 const Shown kCaptions[] = {
-    {169, "→Z"}, {167, "Y←"}, {170, "Z→"}, {182, "←del"}, {185, "del→"},
-    {186, "|←"}, {149, "↓"},  {115, "÷"},  {172, "=→Z"},  {191, "output format"},
+    {ToClipboardButton, "→Z"},
+    {ResultToYButton, "Y←"},
+    {ClipboardToFormulaButton, "Z→"},
+    {BackspaceButton, "←del"},
+    {DeleteButton, "del→"},
+    {HomeButton, "|←"},
+    {ResultAsFormulaButton, "↓"},
+    {DivideButton, "÷"},
+    {EquationToClipboardButton, "=→Z"},
+    {OutputFormatGroup, "output format"},
 };
 
 TEST_F(QtBackend, CaptionsShowTheCharactersTheirBytesStandFor) {
@@ -65,9 +73,9 @@ TEST_F(QtBackend, CaptionsShowTheCharactersTheirBytesStandFor) {
       SCOPED_TRACE(s.id);
       EXPECT_EQ(qtShownControl(w, s.id).caption, s.caption);
     }
-    setWindowText(w, 113, "a&b\x1A");
-    EXPECT_EQ(qtShownControl(w, 113).caption, "a&b→") << "no mnemonics";
-    EXPECT_EQ(windowText(w, 113), "a&b\x1A");
+    setWindowText(w, PlusButton, "a&b\x1A");
+    EXPECT_EQ(qtShownControl(w, PlusButton).caption, "a&b→") << "no mnemonics";
+    EXPECT_EQ(windowText(w, PlusButton), "a&b\x1A");
   });
 }
 
@@ -78,12 +86,13 @@ TEST_F(QtBackend, ControlsStandWhereTheTemplatePutsThemMeasuredFromTheBottom) {
   run([](Window w) {
     // Where the user looks for them: the keypad bottom left, the result at the top, the output
     // format group to the right of the keypad.
-    const WindowRect zero = windowRect(w, 103), result = windowRect(w, 121), formats = windowRect(w, 191);
+    const WindowRect zero = windowRect(w, Digit0Button), result = windowRect(w, ResultField),
+                     formats = windowRect(w, OutputFormatGroup);
     const WindowRect frame = windowRect(w, 0);
     EXPECT_LT(zero.x, frame.cx / 20);
     EXPECT_LT(zero.y, frame.cy / 20);
     EXPECT_GT(result.y, frame.cy * 4 / 5);
-    EXPECT_GT(formats.x, windowRect(w, 123).x + windowRect(w, 123).cx);
+    EXPECT_GT(formats.x, windowRect(w, CloseBracketButton).x + windowRect(w, CloseBracketButton).cx);
 
     const DialogTemplate& main = *findDialogTemplate(kMainDialog);
     for (int height : {0, 60}) {
@@ -116,7 +125,7 @@ TEST_F(QtBackend, ToolWindowBesideAMainWindowAtTheScreensEdgeOpensOnTheOtherSide
     WindowRect main = windowRect(w, 0);
     main.x = 0;
     setWindowRect(w, 0, main);
-    const Window programmers = loadDialog(300, quietProcedure, w);
+    const Window programmers = loadDialog(kProgrammersDialog, quietProcedure, w);
     ASSERT_NE(programmers, kNoWindow);
     const WindowRect placed = windowRect(programmers, 0);
     EXPECT_GE(placed.x, main.x + main.cx);
@@ -129,24 +138,25 @@ TEST_F(QtBackend, ToolWindowBesideAMainWindowAtTheScreensEdgeOpensOnTheOtherSide
 // controls the main window's, whatever kind of widget they are.
 TEST_F(QtBackend, ColoursShowOnEveryKindOfWidget) {
   run([](Window w) {
-    setOwnColour(w, 110, ColourKind::Background, 0xFF0000);
-    EXPECT_EQ(qtShownControl(w, 110).background, 0xFF0000) << "button 7";
+    setOwnColour(w, Digit7Button, ColourKind::Background, 0xFF0000);
+    EXPECT_EQ(qtShownControl(w, Digit7Button).background, 0xFF0000) << "button 7";
     setOwnColour(w, 0, ColourKind::Background, 0x202020);
     setOwnColour(w, 0, ColourKind::Foreground, 0xE0E0E0);
-    for (int id : {111, 141, 136, 171}) {  // a button, a field, the spin button, the drop-down list
+    // a button, a field, the spin button, the drop-down list
+    for (int id : {Digit8Button, XField, PrecisionSpin, OutputFormatList}) {
       SCOPED_TRACE(id);
       EXPECT_EQ(qtShownControl(w, id).background, 0x202020);
       EXPECT_EQ(qtShownControl(w, id).foreground, 0xE0E0E0);
     }
-    EXPECT_EQ(qtShownControl(w, 144).background, 0x202020) << "a check box; its text is its own dark blue";
-    EXPECT_EQ(qtShownControl(w, 144).foreground, 0x0000B4);
-    EXPECT_EQ(qtShownControl(w, 110).background, 0xFF0000) << "its own colour stays";
-    EXPECT_EQ(qtShownControl(w, 121).background, 0xFFFFFF) << "the result field's own white";
-    const Window programmers = loadDialog(300, quietProcedure, w);
+    EXPECT_EQ(qtShownControl(w, AutoclipBox).background, 0x202020) << "a check box; its text is its own dark blue";
+    EXPECT_EQ(qtShownControl(w, AutoclipBox).foreground, 0x0000B4);
+    EXPECT_EQ(qtShownControl(w, Digit7Button).background, 0xFF0000) << "its own colour stays";
+    EXPECT_EQ(qtShownControl(w, ResultField).background, 0xFFFFFF) << "the result field's own white";
+    const Window programmers = loadDialog(kProgrammersDialog, quietProcedure, w);
     ASSERT_NE(programmers, kNoWindow);
-    EXPECT_EQ(qtShownControl(programmers, 310).background, 0x202020) << "taken over from the main window";
-    setOwnColour(w, 110, ColourKind::Background, kNoColour);
-    EXPECT_EQ(qtShownControl(w, 110).background, 0x202020) << "back to the window's";
+    EXPECT_EQ(qtShownControl(programmers, PrgDigitA).background, 0x202020) << "taken over from the main window";
+    setOwnColour(w, Digit7Button, ColourKind::Background, kNoColour);
+    EXPECT_EQ(qtShownControl(w, Digit7Button).background, 0x202020) << "back to the window's";
   });
 }
 

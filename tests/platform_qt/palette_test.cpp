@@ -28,9 +28,9 @@ TEST_F(QtBackend, EveryControlReadsUnderALightAndADarkPalette) {
     qtUseSystemPalette(dark);
     run([](Window w) {
       expectReadable(w, kMainDialog);
-      const Window regression = loadDialog(400, quiet, w);
+      const Window regression = loadDialog(kRegressionDialog, quiet, w);
       ASSERT_NE(regression, kNoWindow);
-      expectReadable(regression, 400);
+      expectReadable(regression, kRegressionDialog);
       dismissDialog(regression, 0);
       dismissDialog(w, 0);
     });

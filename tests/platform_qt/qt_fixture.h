@@ -1,5 +1,5 @@
-// What the Qt backend's own tests share: dialog 100 run with a recording procedure and a driver
-// script of steps.
+// What the Qt backend's own tests share: the main window's dialog run with a recording procedure
+// and a driver script of steps. They draw the program's own templates, named by their id headers.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,8 +10,10 @@
 #include "platform/driver.h"
 #include "platform/qt/qt_peek.h"
 #include "platform/window_system.h"
-
-inline constexpr int kMainDialog = 100;
+#include "resources/main_ids.h"
+#include "resources/programmers_ids.h"
+#include "resources/regression_ids.h"
+#include "resources/scientific_ids.h"
 
 struct Seen {
   MessageKind kind;
@@ -26,7 +28,7 @@ class QtBackend : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Runs dialog 100 with `steps` as its script; returns what runDialog returns.
+  // Runs the main window's dialog with `steps` as its script; returns what runDialog returns.
   static int run(const std::function<void(Window)>& steps);
   // The procedure's answer to each message after recording it (without one: 0).
   static void react(std::function<int(Window, const Message&)> reaction);

@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +18,9 @@
 #include <thread>
 #include <vector>
 
+#include "numora_version.h"
+#include "tests/whole_file.h"
+
 namespace {
 
 constexpr uid_t kPlainUser = 65534;  // nobody: permissions hold for this user, not for root
@@ -29,11 +33,6 @@ mode_t modeOf(const std::string& name) {
 }
 
 const char* const kHeader = "Ostrin last 20 formulas (History list). Do not change while Ostrin is running.\r\n";
-
-std::string fileContent(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 // The program's own lines of what it said on standard error (Qt may add lines of its own).
 std::string ownLines(const std::string& said) {
@@ -129,6 +128,29 @@ class Program : public ::testing::Test {
     return false;
   }
 
+  // Waits until the program's main thread waits for events in its event loop (in poll) at two looks
+  // in a row, at most a few seconds: what it had to show before it waits, a message box or the
+  // main window, is up then.
+  static bool waitsForEvents(pid_t pid) {
+    int idle = 0;
+    for (int i = 0; i < 200 && idle < 2; ++i) {
+      std::ifstream in("/proc/" + std::to_string(pid) + "/syscall");
+      std::string number;  // the system call it is in, or "running"
+      in >> number;
+      idle = isPoll(number) ? idle + 1 : 0;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return idle >= 2;
+  }
+  static bool isPoll(const std::string& number) {
+    if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) return false;
+    const long call = std::stol(number);
+#ifdef SYS_poll
+    if (call == SYS_poll) return true;
+#endif
+    return call == SYS_ppoll;
+  }
+
   // The exit status, -2 when a signal ended it, or -1 when it did not end within `seconds`.
   static int waitForEnd(pid_t pid, int seconds = 10) {
     for (int i = 0; i < seconds * 20; ++i) {
@@ -153,8 +175,8 @@ TEST_F(Program, TerminationSignalsEndItAsItsCloseDoes) {
     ASSERT_TRUE(catches(pid, signal));
     kill(pid, signal);
     EXPECT_EQ(waitForEnd(pid), 0) << signal;
-    EXPECT_NE(fileContent(folder + "/HISTORY.TXT").find("Ostrin last 20 formulas"), std::string::npos) << signal;
-    EXPECT_NE(fileContent(folder + "/numora/numora.ini").find("[Ostrin_3]"), std::string::npos) << signal;
+    EXPECT_NE(wholeFile(folder + "/HISTORY.TXT").find("Ostrin last 20 formulas"), std::string::npos) << signal;
+    EXPECT_NE(wholeFile(folder + "/numora/numora.ini").find("[Ostrin_3]"), std::string::npos) << signal;
   }
 }
 
@@ -186,8 +208,8 @@ TEST_F(Program, APlantedTemporaryLinkLeavesItsTargetAlone) {
   ASSERT_GT(pid, 0);
   kill(pid, SIGTERM);
   EXPECT_EQ(waitForEnd(pid), 0);
-  EXPECT_EQ(fileContent(folder + "/victim"), "the victim's own file\n");
-  EXPECT_EQ(fileContent(folder + "/HISTORY.TXT"), kHeader);
+  EXPECT_EQ(wholeFile(folder + "/victim"), "the victim's own file\n");
+  EXPECT_EQ(wholeFile(folder + "/HISTORY.TXT"), kHeader);
 }
 
 // A history file the user cannot read, or may not write, is left as it is: mode and content. A
@@ -207,8 +229,8 @@ TEST_F(Program, AHistoryFileItCannotReadOrWriteIsUnchanged) {
     kill(pid, SIGTERM);
     EXPECT_EQ(waitForEnd(pid), 0) << std::oct << mode;
     EXPECT_EQ(modeOf(history), mode);
-    EXPECT_EQ(fileContent(history), kept) << std::oct << mode;  // read as root here
-    const std::string said = ownLines(fileContent(standardError));
+    EXPECT_EQ(wholeFile(history), kept) << std::oct << mode;  // read as root here
+    const std::string said = ownLines(wholeFile(standardError));
     EXPECT_EQ(said.rfind("numora: \"HISTORY.TXT\" could not be saved: permission denied.", 0), 0u) << said;
     std::vector<std::string> fallbacks;
     if (std::filesystem::is_directory(state))
@@ -221,7 +243,7 @@ TEST_F(Program, AHistoryFileItCannotReadOrWriteIsUnchanged) {
     ASSERT_EQ(fallbacks.size(), 1u);
     EXPECT_EQ(said, "numora: \"HISTORY.TXT\" could not be saved: permission denied. The entries of this session "
                     "are kept in \"" + fallbacks[0] + "\".\n");
-    EXPECT_EQ(fileContent(fallbacks[0]), kept);
+    EXPECT_EQ(wholeFile(fallbacks[0]), kept);
   }
   std::filesystem::remove(standardError);
 }
@@ -233,10 +255,10 @@ TEST_F(Program, AKillWhileABoxIsOpenEndsIt) {
     std::filesystem::remove(folder + "/HISTORY.TXT");
     const pid_t pid = startOffscreen({"bogus", "also-bogus"});
     ASSERT_GT(pid, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the box is up
+    ASSERT_TRUE(waitsForEvents(pid)) << "the box is up";
     kill(pid, signal);
     EXPECT_EQ(waitForEnd(pid, 2), 0) << signal;
-    EXPECT_EQ(fileContent(folder + "/HISTORY.TXT"), kHeader) << signal;
+    EXPECT_EQ(wholeFile(folder + "/HISTORY.TXT"), kHeader) << signal;
   }
 }
 
@@ -247,7 +269,7 @@ TEST_F(Program, CtrlCEndsItAsItsCloseDoes) {
   ASSERT_TRUE(catches(pid, SIGINT));
   kill(pid, SIGINT);
   EXPECT_EQ(waitForEnd(pid), 0);
-  EXPECT_EQ(fileContent(folder + "/HISTORY.TXT"), kHeader);
+  EXPECT_EQ(wholeFile(folder + "/HISTORY.TXT"), kHeader);
 }
 
 // The crash guard (for a bad memory access as for an abort) keeps its report before it asks; a
@@ -262,16 +284,16 @@ TEST_F(Program, TheCrashGuardKeepsItsReportBeforeItAsks) {
     // termination signals is the last thing the start installs, then the event loop runs
     ASSERT_TRUE(catches(pid, fault));
     ASSERT_TRUE(catches(pid, SIGTERM));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(waitsForEvents(pid));
     kill(pid, fault);
     // the formula it holds depends on how far the start had come; the report is whole once it
     // names the program
     std::string kept;
-    for (int i = 0; i < 100 && kept.find("\r\nNumora 4.10 OS/2") == std::string::npos; ++i) {
+    for (int i = 0; i < 100 && kept.find(std::string("\r\nNumora ") + kNumoraVersion + " OS/2") == std::string::npos; ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      kept = fileContent(report);
+      kept = wholeFile(report);
     }
-    EXPECT_NE(kept.find("\r\nNumora 4.10 OS/2"), std::string::npos) << fault;
+    EXPECT_NE(kept.find(std::string("\r\nNumora ") + kNumoraVersion + " OS/2"), std::string::npos) << fault;
     kill(pid, SIGTERM);
     EXPECT_EQ(waitForEnd(pid, 2), 1) << fault;
     EXPECT_FALSE(std::filesystem::exists(folder + "/HISTORY.TXT")) << fault;  // a crash saves nothing
@@ -289,13 +311,13 @@ TEST_F(Program, AFileSizeLimitFailsTheSaveAndKeepsTheOldFile) {
   ASSERT_GT(pid, 0);
   kill(pid, SIGTERM);
   EXPECT_EQ(waitForEnd(pid), 0);
-  EXPECT_EQ(fileContent(folder + "/HISTORY.TXT"), kept);
+  EXPECT_EQ(wholeFile(folder + "/HISTORY.TXT"), kept);
   std::size_t files = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++files;
   EXPECT_EQ(files, 3u);  // the history file, the configuration folder and the state folder
   // the same limit stops the fallback: nothing is left of it, and the line says so
   EXPECT_TRUE(std::filesystem::is_empty(folder + "/.local/state/numora"));
-  EXPECT_EQ(ownLines(fileContent(standardError)),
+  EXPECT_EQ(ownLines(wholeFile(standardError)),
             "numora: \"HISTORY.TXT\" could not be saved: the file size limit is reached. Nor could the entries of "
             "this session be kept in \"" + folder + "/.local/state/numora\": the file size limit is reached.\n");
   std::filesystem::remove(standardError);
@@ -311,9 +333,9 @@ TEST_F(Program, HelpAndVersionPrintWithoutADisplay) {
     const pid_t pid = start(arguments, {});
     ASSERT_GT(pid, 0);
     EXPECT_EQ(waitForEnd(pid), 0) << arguments.back();
-    const std::string printed = fileContent(output);
+    const std::string printed = wholeFile(output);
     if (arguments.back() == "--version" && arguments.front() != "bogus") {
-      EXPECT_EQ(printed, "numora 4.10\n");
+      EXPECT_EQ(printed, std::string("numora ") + kNumoraVersion + "\n");
       continue;
     }
     EXPECT_EQ(printed.rfind("Usage: numora [ARGUMENT...]\n", 0), 0u);
@@ -337,7 +359,7 @@ TEST_F(Program, TheMenuStartWorksInTheDataFolder) {
     kill(pid, SIGTERM);
     EXPECT_EQ(waitForEnd(pid), 0);
     const std::string expected = dataHome[0] == '/' ? dataHome + "/numora" : folder + "/.local/share/numora";
-    EXPECT_NE(fileContent(expected + "/HISTORY.TXT").find("Ostrin last 20 formulas"), std::string::npos) << expected;
+    EXPECT_NE(wholeFile(expected + "/HISTORY.TXT").find("Ostrin last 20 formulas"), std::string::npos) << expected;
     EXPECT_FALSE(std::filesystem::exists(folder + "/HISTORY.TXT"));
   }
 }
@@ -361,6 +383,6 @@ TEST_F(Program, ProfileLeftoversOfAKilledSaveAreRemovedAtStart) {
   EXPECT_EQ(waitForEnd(pid), 0);
   EXPECT_FALSE(std::filesystem::exists(config + "/numora.ini.lock"));
   EXPECT_FALSE(std::filesystem::exists(config + "/numora.ini.QxTrwa"));
-  EXPECT_EQ(fileContent(config + "/numora.ini.notes"), "the user's own");
-  EXPECT_NE(fileContent(config + "/numora.ini").find("[Ostrin_3]"), std::string::npos);
+  EXPECT_EQ(wholeFile(config + "/numora.ini.notes"), "the user's own");
+  EXPECT_NE(wholeFile(config + "/numora.ini").find("[Ostrin_3]"), std::string::npos);
 }

@@ -10,23 +10,18 @@
 #include "resources/regression_ids.h"
 #include "resources/scientific_ids.h"
 #include "scenario.h"
-#include "window/colour_file.h"
+#include "files/colour_file.h"
 #include "window/main_window_state.h"
+#include "tests/whole_file.h"
 
 namespace {
-constexpr int kSeven = 110, kPrgButton = 181;
-
-std::string fileContent(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 void writeScheme(const std::vector<ColourRecord>& records) {
   std::ofstream out("scheme.col", std::ios::binary);
   out << encodeColourFile(records);
 }
 
-std::vector<ColourRecord> savedScheme() { return decodeColourFile(fileContent("scheme.col")).records; }
+std::vector<ColourRecord> savedScheme() { return decodeColourFile(wholeFile("scheme.col")).records; }
 
 // The user drops a colour on a control with mouse button 2; the main window's timer sees the
 // button.
@@ -72,11 +67,11 @@ TEST_F(Scenario, ColourFileColoursTheMainWindowAtStart) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    writeScheme({{kSeven, false, c.rgb}});
+    writeScheme({{Digit7Button, false, c.rgb}});
     run({"color:scheme.col"}, [&](Window w) {
-      EXPECT_EQ(shownColour(w, kSeven, ColourKind::Background), c.rgb);
-      EXPECT_EQ(shownColour(w, kSeven, ColourKind::Border), c.border);
-      EXPECT_EQ(shownColour(w, 111, ColourKind::Background), kNoColour) << "button 8 keeps the system's";
+      EXPECT_EQ(shownColour(w, Digit7Button, ColourKind::Background), c.rgb);
+      EXPECT_EQ(shownColour(w, Digit7Button, ColourKind::Border), c.border);
+      EXPECT_EQ(shownColour(w, Digit8Button, ColourKind::Background), kNoColour) << "button 8 keeps the system's";
     });
     EXPECT_TRUE(driverMessageBoxes().empty());
   }
@@ -84,54 +79,55 @@ TEST_F(Scenario, ColourFileColoursTheMainWindowAtStart) {
 
 TEST_F(Scenario, WrongNumberInTheColourFileChangesNothing) {
   std::ofstream("scheme.col", std::ios::binary)
-      << encodeColourFile({}) + std::string("\xF4\x01\0\0\0\0\0\xFF", 8) + encodeColourFile({{kSeven, false, 0xFF0000}}).substr(kColourFileHeader);
+      << encodeColourFile({}) + std::string("\xF4\x01\0\0\0\0\0\xFF", 8) +
+             encodeColourFile({{Digit7Button, false, 0xFF0000}}).substr(kColourFileHeader);
   run({"color:scheme.col"}, [](Window w) {
     ASSERT_EQ(driverMessageBoxes().size(), 1u);
     EXPECT_EQ(driverMessageBoxes()[0].text, "Color file corrupted (wrong button ID)");
-    EXPECT_EQ(shownColour(w, kSeven, ColourKind::Background), kNoColour);
+    EXPECT_EQ(shownColour(w, Digit7Button, ColourKind::Background), kNoColour);
   });
 }
 
 TEST_F(Scenario, RecolouredControlComesBackAtTheNextStart) {
   run({"color:scheme.col"}, [](Window w) {
-    recolour(w, kSeven, MenuBackground, 0x123456);
-    EXPECT_EQ(shownColour(w, kSeven, ColourKind::Background), 0x123456);
+    recolour(w, Digit7Button, MenuBackground, 0x123456);
+    EXPECT_EQ(shownColour(w, Digit7Button, ColourKind::Background), 0x123456);
     recolour(w, 0, MenuForeground, 0xEEEEEE);  // the window's own: its controls take it over
-    EXPECT_EQ(shownColour(w, 111, ColourKind::Foreground), 0xEEEEEE);
+    EXPECT_EQ(shownColour(w, Digit8Button, ColourKind::Foreground), 0xEEEEEE);
   });
   const std::vector<ColourRecord> saved = savedScheme();
   ASSERT_FALSE(saved.empty()) << "a missing file is made at the end";
-  EXPECT_EQ(saved.front().number, 100) << "the window's colours first";
-  EXPECT_TRUE(hasRecord(saved, kSeven, false, 0x123456));
-  EXPECT_TRUE(hasRecord(saved, 174, true, 0x800000)) << "the status line is always written";
-  for (const ColourRecord& r : saved) EXPECT_FALSE(r.number == 111 && r.foreground) << "8 shows the window's";
+  EXPECT_EQ(saved.front().number, kMainDialog) << "the window's colours first";
+  EXPECT_TRUE(hasRecord(saved, Digit7Button, false, 0x123456));
+  EXPECT_TRUE(hasRecord(saved, StatusLine, true, 0x800000)) << "the status line is always written";
+  for (const ColourRecord& r : saved) EXPECT_FALSE(r.number == Digit8Button && r.foreground) << "8 shows the window's";
   run({"color:scheme.col"}, [](Window w) {
-    EXPECT_EQ(shownColour(w, kSeven, ColourKind::Background), 0x123456);
-    recolour(w, kSeven, MenuInheritedColours, 0);
-    EXPECT_EQ(shownColour(w, kSeven, ColourKind::Background), kNoColour) << "back to the window's";
+    EXPECT_EQ(shownColour(w, Digit7Button, ColourKind::Background), 0x123456);
+    recolour(w, Digit7Button, MenuInheritedColours, 0);
+    EXPECT_EQ(shownColour(w, Digit7Button, ColourKind::Background), kNoColour) << "back to the window's";
   });
-  EXPECT_FALSE(hasRecord(savedScheme(), kSeven, false, 0x123456));
+  EXPECT_FALSE(hasRecord(savedScheme(), Digit7Button, false, 0x123456));
 }
 
 TEST_F(Scenario, ColourFileIsLeftAloneWithoutAChanceOfChange) {
-  writeScheme({{kSeven, false, 0xFF0000}});
-  const std::string before = fileContent("scheme.col");
+  writeScheme({{Digit7Button, false, 0xFF0000}});
+  const std::string before = wholeFile("scheme.col");
   run({"color:scheme.col"}, [](Window w) {
-    setOwnColour(w, kSeven, ColourKind::Background, 0x00FF00);  // not by the user: no button 2 seen
+    setOwnColour(w, Digit7Button, ColourKind::Background, 0x00FF00);  // not by the user: no button 2 seen
   });
-  EXPECT_EQ(fileContent("scheme.col"), before);
+  EXPECT_EQ(wholeFile("scheme.col"), before);
   run({"color:scheme.col"}, [](Window w) {
-    recolour(w, kSeven, MenuBackground, 0x0000FF);
+    recolour(w, Digit7Button, MenuBackground, 0x0000FF);
     driverMinimize(w);
   });
-  EXPECT_EQ(fileContent("scheme.col"), before) << "ended while minimized";
+  EXPECT_EQ(wholeFile("scheme.col"), before) << "ended while minimized";
 }
 
 TEST_F(Scenario, ToolWindowsListIsReplacedAtEachClosing) {
   writeScheme({{PrgDigitA, false, 0x112233}});
   run({"color:scheme.col"}, [](Window w) {
     for (int opening = 0; opening < 2; ++opening) {
-      driverClick(w, kPrgButton);
+      driverClick(w, ProgrammersButton);
       const Window prg = driverFindWindow(kProgrammersDialog);
       ASSERT_NE(prg, kNoWindow);
       EXPECT_EQ(shownColour(prg, PrgDigitA, ColourKind::Background), 0x112233) << "applied when it opens";
@@ -149,15 +145,13 @@ TEST_F(Scenario, ToolWindowsListIsReplacedAtEachClosing) {
 // A control that the template colours keeps a colour the user gave it, even the window's own:
 // without its record the template's colour would come back at the next start.
 TEST_F(Scenario, TemplateColouredControlKeepsTheWindowsColourTheUserGaveIt) {
-  constexpr int kPrecisionLabel = 192;  // black in the template
   run({"color:scheme.col"}, [](Window w) {
     recolour(w, 0, MenuForeground, 0xE0E0E0);
-    recolour(w, kPrecisionLabel, MenuForeground, 0xE0E0E0);
+    recolour(w, PrecisionLabel, MenuForeground, 0xE0E0E0);
   });
-  EXPECT_TRUE(hasRecord(savedScheme(), kPrecisionLabel, true, 0xE0E0E0));
-  run({"color:scheme.col"}, [](Window w) {
-    EXPECT_EQ(shownColour(w, kPrecisionLabel, ColourKind::Foreground), 0xE0E0E0);
-  });
+  EXPECT_TRUE(hasRecord(savedScheme(), PrecisionLabel, true, 0xE0E0E0));
+  run({"color:scheme.col"},
+      [](Window w) { EXPECT_EQ(shownColour(w, PrecisionLabel, ColourKind::Foreground), 0xE0E0E0); });
 }
 
 // Colours the user gave in a tool window that is still open at the end are saved with the rest.
@@ -187,9 +181,10 @@ TEST_F(Scenario, OpenToolWindowsColoursAreSavedAtTheEnd) {
 // written over, and the end says why the colours were not saved.
 TEST_F(Scenario, CorruptedColourFileIsKeptAsItWas) {
   const std::string wrong("\xF4\x01\0\0\0\0\0\xFF", 8);
-  std::ofstream("scheme.col", std::ios::binary) << encodeColourFile({{kSeven, false, 0xFF0000}}) + wrong +
-                                                       encodeColourFile({{111, false, 0x00FF00}}).substr(kColourFileHeader);
-  const std::string before = fileContent("scheme.col");
+  std::ofstream("scheme.col", std::ios::binary)
+      << encodeColourFile({{Digit7Button, false, 0xFF0000}}) + wrong +
+             encodeColourFile({{Digit8Button, false, 0x00FF00}}).substr(kColourFileHeader);
+  const std::string before = wholeFile("scheme.col");
   struct Case {
     const char* language;
     const char* notSaved;
@@ -204,10 +199,10 @@ TEST_F(Scenario, CorruptedColourFileIsKeptAsItWas) {
     std::vector<std::string> arguments = {"color:scheme.col"};
     if (std::string(c.language) == "deutsch") arguments.push_back("deutsch");
     run(arguments, [](Window w) {
-      EXPECT_EQ(shownColour(w, kSeven, ColourKind::Background), 0xFF0000) << "what came before stays applied";
-      recolour(w, 112, MenuBackground, 0x0000FF);
+      EXPECT_EQ(shownColour(w, Digit7Button, ColourKind::Background), 0xFF0000) << "what came before stays applied";
+      recolour(w, Digit9Button, MenuBackground, 0x0000FF);
     });
-    EXPECT_EQ(fileContent("scheme.col"), before);
+    EXPECT_EQ(wholeFile("scheme.col"), before);
     ASSERT_EQ(driverMessageBoxes().size(), 2u);
     EXPECT_EQ(driverMessageBoxes()[0].text, "Color file corrupted (wrong button ID)");
     EXPECT_EQ(driverMessageBoxes()[1].text, c.notSaved);
@@ -217,7 +212,7 @@ TEST_F(Scenario, CorruptedColourFileIsKeptAsItWas) {
 // A file with more records than every number of every window in both kinds is no scheme: nothing
 // of it is applied, nor written over at the end.
 TEST_F(Scenario, ColourFileLargerThanASchemeIsRefused) {
-  std::vector<ColourRecord> thirtyThousand(30000, ColourRecord{kSeven, false, 0xFF0000});
+  std::vector<ColourRecord> thirtyThousand(30000, ColourRecord{Digit7Button, false, 0xFF0000});
   struct Case {
     const char* name;
     std::vector<ColourRecord> records;
@@ -233,13 +228,13 @@ TEST_F(Scenario, ColourFileLargerThanASchemeIsRefused) {
     driverReset();
     writeScheme(c.records);
     if (c.sparseSize != 0) std::filesystem::resize_file("scheme.col", c.sparseSize);
-    const std::string before = fileContent("scheme.col");
+    const std::string before = wholeFile("scheme.col");
     run({"color:scheme.col"}, [](Window w) {
-      EXPECT_EQ(shownColour(w, kSeven, ColourKind::Background), kNoColour);
-      EXPECT_EQ(shownColour(w, 100, ColourKind::Background), kNoColour);
-      recolour(w, 112, MenuBackground, 0x0000FF);
+      EXPECT_EQ(shownColour(w, Digit7Button, ColourKind::Background), kNoColour);
+      EXPECT_EQ(shownColour(w, kMainDialog, ColourKind::Background), kNoColour);
+      recolour(w, Digit9Button, MenuBackground, 0x0000FF);
     });
-    EXPECT_TRUE(fileContent("scheme.col") == before) << "the file is as it was";
+    EXPECT_TRUE(wholeFile("scheme.col") == before) << "the file is as it was";
     ASSERT_EQ(driverMessageBoxes().size(), 2u);
     EXPECT_EQ(driverMessageBoxes()[0].text, "Color file too large for a color scheme, not loaded: scheme.col");
     EXPECT_EQ(driverMessageBoxes()[1].text,
@@ -265,11 +260,12 @@ TEST_F(Scenario, FullestSchemeIsReadAgainAfterItsSave) {
     }
   });
   EXPECT_TRUE(driverMessageBoxes().empty());
-  const ColourFileContent saved = decodeColourFile(fileContent("scheme.col"));
+  const ColourFileContent saved = decodeColourFile(wholeFile("scheme.col"));
   EXPECT_FALSE(saved.tooLarge);
   EXPECT_GT(saved.records.size(), tools.size() + 100);
   driverReset();
-  run({"color:scheme.col"}, [](Window w) { EXPECT_EQ(shownColour(w, kSeven, ColourKind::Foreground), 0x0A0A00 + kSeven); });
+  run({"color:scheme.col"},
+      [](Window w) { EXPECT_EQ(shownColour(w, Digit7Button, ColourKind::Foreground), 0x0A0A00 + Digit7Button); });
   EXPECT_TRUE(driverMessageBoxes().empty());
 }
 

@@ -7,13 +7,11 @@
 
 #include "engine/engine_state.h"
 #include "present/output_formats.h"
-#include "resources/programmers_ids.h"
-#include "resources/scientific_ids.h"
+#include "resources/help_panels.h"
 #include "scenario.h"
 #include "window/main_window_state.h"
 
 namespace {
-constexpr int kHelpButton = 190, kAllClear = 166, kEquationToClipboard = 172, kFctButton = 162, kPrgButton = 181;
 
 const ShownHelp& lastHelp() {
   static const ShownHelp none{"", HelpView::Contents, -1};
@@ -21,38 +19,10 @@ const ShownHelp& lastHelp() {
 }
 
 void startHelp(Window w) {
-  driverClick(w, kHelpButton);
+  driverClick(w, HelpButton);
   EXPECT_EQ(windowText(w, StatusLine), "press button you want to get explained");
 }
 }  // namespace
-
-TEST_F(Scenario, ButtonHelpExplainsInsteadOfActing) {
-  run({"input:2+3"}, [](Window w) {
-    startHelp(w);
-    driverClick(w, kAllClear);
-    EXPECT_EQ(lastHelp().view, HelpView::Page);
-    EXPECT_EQ(lastHelp().page, 21);
-    EXPECT_EQ(lastHelp().bookTitle, "documentation Numora 4.10");
-    EXPECT_EQ(text(w, FormulaField), "2+3") << "AC did not clear";
-    EXPECT_EQ(text(w, StatusLine), "");
-
-    startHelp(w);
-    driverClick(w, kHelpButton);
-    EXPECT_EQ(lastHelp().view, HelpView::Contents) << "help has no panel of its own";
-
-    startHelp(w);
-    driverClick(w, AutoclipBox);
-    EXPECT_EQ(lastHelp().page, 24);
-    EXPECT_FALSE(isChecked(w, AutoclipBox));
-    EXPECT_FALSE(mainState.autoclip);
-
-    startHelp(w);
-    driverClick(w, StatusLine);  // ignored: help mode stays on
-    EXPECT_TRUE(mainState.helpMode);
-    driverClick(w, kEquationToClipboard);
-    EXPECT_EQ(lastHelp().page, 27);
-  });
-}
 
 TEST_F(Scenario, HelpModeHoldsTheRecalculationAndClearsTheStatusLine) {
   run({}, [](Window w) {
@@ -64,72 +34,102 @@ TEST_F(Scenario, HelpModeHoldsTheRecalculationAndClearsTheStatusLine) {
     EXPECT_EQ(present.precision, 4);
     EXPECT_TRUE(mainState.helpMode);
     driverClick(w, XField);
-    EXPECT_EQ(lastHelp().page, 22);
+    EXPECT_EQ(lastHelp().page, PanelVariables);
     EXPECT_EQ(text(w, StatusLine), "") << "even though the formula has an error";
     driverType(w, XField, "1");
     EXPECT_EQ(text(w, StatusLine), "division by zero") << "the next change shows it again";
   });
 }
 
-TEST_F(Scenario, ButtonHelpInTheToolWindowsLeavesTheFormula) {
+// Button help in every window: the control clicked after "help" shows its panel (or the contents,
+// for a control without one) instead of acting. The formula stays, help mode ends, and a click
+// that ticked a box or moved a radio button on its way leaves the controls showing the setting in
+// force, which it did not change.
+TEST_F(Scenario, ButtonHelpExplainsEachWindowsControlsInsteadOfActing) {
   run({"input:2"}, [](Window w) {
-    driverClick(w, kFctButton);
-    const Window fct = driverFindWindow(kScientificDialog);
-    ASSERT_NE(fct, kNoWindow);
-    struct Case { int id, panel; };
-    for (const Case& c : {Case{SciSin, 40}, Case{SciLn, 41}, Case{SciSqrt, 42}}) {
+    struct Row {
+      int dialog, control;
+      int panel;  // 0: the contents
+    };
+    // the main window's first, each tool window opened by its button at its first row
+    const Row rows[] = {
+        {kMainDialog, AllClearButton, PanelPowerAndClear},
+        {kMainDialog, HelpButton, 0},
+        {kMainDialog, AutoclipBox, PanelClipboardVariable},
+        {kMainDialog, EquationToClipboardButton, PanelClipboardButtons},
+        {kMainDialog, PrecisionSpin, PanelPrecision},
+        {kScientificDialog, SciSin, PanelTrigonometric},
+        {kScientificDialog, SciLn, PanelLogarithms},
+        {kScientificDialog, SciSqrt, PanelOtherFunctions},
+        {kScientificDialog, SciDegree, PanelTrigonometric},
+        {kProgrammersDialog, PrgDigitA, PanelHexDigits},
+        {kProgrammersDialog, PrgAnd, PanelBitOperators},
+        {kProgrammersDialog, PrgWidth2, PanelIntegerWidth},
+        {kProgrammersDialog, PrgWidth4, PanelIntegerWidth},
+        {kProgrammersDialog, PrgUnsigned, PanelIntegerWidth},
+        {kRegressionDialog, RegressionSolveX, PanelRegression},
+        {kRegressionDialog, RegressionEquals, PanelRegression},
+    };
+    const struct {
+      int dialog, opener;
+    } kOpeners[] = {{kScientificDialog, FunctionsButton},
+                    {kProgrammersDialog, ProgrammersButton},
+                    {kRegressionDialog, RegressionButton}};
+    ASSERT_EQ(engine.angleMode, Degrees);
+    ASSERT_EQ(present.precision, 4);
+    for (const Row& r : rows) {
+      SCOPED_TRACE(testing::Message() << r.dialog << ": " << r.control);
+      Window target = r.dialog == kMainDialog ? w : driverFindWindow(r.dialog);
+      for (const auto& o : kOpeners)
+        if (target == kNoWindow && o.dialog == r.dialog) {
+          driverClick(w, o.opener);
+          target = driverFindWindow(r.dialog);
+          if (r.dialog == kProgrammersDialog) driverClick(target, PrgWidth1);  // a setting a click could move
+        }
+      ASSERT_NE(target, kNoWindow);
+      const int precision = present.precision;
       startHelp(w);
-      driverClick(fct, c.id);
-      EXPECT_EQ(lastHelp().page, c.panel);
-      EXPECT_EQ(text(w, FormulaField), "2");
+      const std::size_t shown = driverHelpShown().size();
+      driverClick(target, r.control);
+      ASSERT_EQ(driverHelpShown().size(), shown + 1) << "one explanation";
+      EXPECT_EQ(lastHelp().view, r.panel != 0 ? HelpView::Page : HelpView::Contents);
+      if (r.panel != 0) {
+        EXPECT_EQ(lastHelp().page, r.panel);
+      }
+      EXPECT_EQ(text(w, FormulaField), "2") << "the control did not act";
+      EXPECT_EQ(text(w, StatusLine), "");
+      EXPECT_FALSE(mainState.helpMode);
+      EXPECT_EQ(present.precision, precision);
+      EXPECT_FALSE(mainState.autoclip);
+      EXPECT_FALSE(isChecked(w, AutoclipBox));
+      EXPECT_EQ(engine.angleMode, Degrees);
+      if (const Window fct = driverFindWindow(kScientificDialog); fct != kNoWindow) {
+        EXPECT_TRUE(isChecked(fct, SciDegree));
+      }
+      if (const Window prg = driverFindWindow(kProgrammersDialog); prg != kNoWindow) {
+        EXPECT_EQ(engine.intFormat.width, 1);
+        EXPECT_TRUE(engine.intFormat.isSigned);
+        EXPECT_TRUE(isChecked(prg, PrgWidth1));
+        EXPECT_FALSE(isChecked(prg, PrgWidth2));
+        EXPECT_FALSE(isChecked(prg, PrgWidth4));
+        EXPECT_TRUE(isChecked(prg, PrgSigned));
+        EXPECT_FALSE(isChecked(prg, PrgUnsigned));
+      }
     }
+    EXPECT_EQ(lastHelp().bookTitle, "documentation " + kNumoraTitle);
   });
 }
 
-TEST_F(Scenario, ButtonHelpForThePrecisionFieldShowsItsPanel) {
+// A click into the status line, which shows the request, is no request: help mode stays on.
+TEST_F(Scenario, AClickIntoTheStatusLineKeepsHelpModeOn) {
   run({}, [](Window w) {
     startHelp(w);
-    driverClick(w, PrecisionSpin);
-    EXPECT_EQ(lastHelp().view, HelpView::Page);
-    EXPECT_EQ(lastHelp().page, 12);
-    EXPECT_FALSE(mainState.helpMode);
-    EXPECT_EQ(present.precision, 4);
-  });
-}
-
-// The click that asked for an explanation ticks "degree" or moves a radio button on its way; the
-// controls then show the setting in force again, which the click did not change.
-TEST_F(Scenario, ButtonHelpLeavesTheToolWindowsShowingTheSettings) {
-  run({"input:1"}, [](Window w) {
-    driverClick(w, kFctButton);
-    const Window fct = driverFindWindow(kScientificDialog);
-    ASSERT_NE(fct, kNoWindow);
-    ASSERT_EQ(engine.angleMode, Degrees);
-    startHelp(w);
-    driverClick(fct, SciDegree);
-    EXPECT_EQ(lastHelp().page, 40);
-    EXPECT_TRUE(isChecked(fct, SciDegree));
-    EXPECT_EQ(engine.angleMode, Degrees);
-
-    driverClick(w, kPrgButton);
-    const Window prg = driverFindWindow(kProgrammersDialog);
-    ASSERT_NE(prg, kNoWindow);
-    driverClick(prg, PrgWidth1);
-    ASSERT_EQ(engine.intFormat.width, 1);
-    struct Case { int clicked, panel; };
-    for (const Case& c : {Case{PrgWidth2, 38}, Case{PrgWidth4, 38}, Case{PrgUnsigned, 38}}) {
-      SCOPED_TRACE(c.clicked);
-      startHelp(w);
-      driverClick(prg, c.clicked);
-      EXPECT_EQ(lastHelp().page, c.panel);
-      EXPECT_EQ(engine.intFormat.width, 1);
-      EXPECT_TRUE(engine.intFormat.isSigned);
-      EXPECT_TRUE(isChecked(prg, PrgWidth1));
-      EXPECT_FALSE(isChecked(prg, PrgWidth2));
-      EXPECT_FALSE(isChecked(prg, PrgWidth4));
-      EXPECT_TRUE(isChecked(prg, PrgSigned));
-      EXPECT_FALSE(isChecked(prg, PrgUnsigned));
-    }
+    const std::size_t shown = driverHelpShown().size();
+    driverClick(w, StatusLine);
+    EXPECT_TRUE(mainState.helpMode);
+    EXPECT_EQ(driverHelpShown().size(), shown);
+    driverClick(w, EquationToClipboardButton);
+    EXPECT_EQ(lastHelp().page, PanelClipboardButtons);
   });
 }
 
@@ -163,25 +163,25 @@ TEST_F(Scenario, F1ShowsThePanelOfTheControlOrOfItsWindow) {
   run({}, [](Window w) {
     driverClick(w, XField);
     driverPressF1(w);
-    EXPECT_EQ(lastHelp().page, 22);
+    EXPECT_EQ(lastHelp().page, PanelVariables);
     driverClick(w, FormulaField);
     driverPressF1(w);
-    EXPECT_EQ(lastHelp().page, 4) << "the main window's own panel";
-    driverClick(w, kPrgButton);
+    EXPECT_EQ(lastHelp().page, PanelFormulaField) << "the main window's own panel";
+    driverClick(w, ProgrammersButton);
     const Window prg = driverFindWindow(kProgrammersDialog);
     ASSERT_NE(prg, kNoWindow);
     driverPressF1(prg);
-    EXPECT_EQ(lastHelp().page, 35);
+    EXPECT_EQ(lastHelp().page, PanelProgrammers);
   });
 }
 
 TEST_F(Scenario, GermanHelpComesFromItsOwnFile) {
   run({"deutsch"}, [](Window w) {
-    driverClick(w, kHelpButton);
+    driverClick(w, HelpButton);
     EXPECT_EQ(text(w, StatusLine), "dr\x81" "cken Sie fraglichen Mausknopf");
-    driverClick(w, kAllClear);
-    EXPECT_EQ(lastHelp().bookTitle, "Dokumentation Numora 4.10");
-    EXPECT_EQ(lastHelp().page, 21);
+    driverClick(w, AllClearButton);
+    EXPECT_EQ(lastHelp().bookTitle, "Dokumentation " + kNumoraTitle);
+    EXPECT_EQ(lastHelp().page, PanelPowerAndClear);
   });
   EXPECT_TRUE(driverMessageBoxes().empty());
   std::filesystem::remove(folder + "/numora/NUMRA_G.HLP");
@@ -196,8 +196,8 @@ TEST_F(Scenario, WithoutHelpFilesTheCalculatorGoesOn) {
     ASSERT_EQ(driverMessageBoxes().size(), 1u);
     EXPECT_EQ(driverMessageBoxes()[0].text, "Failed to load help manager.");
     EXPECT_EQ(driverMessageBoxes()[0].style, MessageBoxStyle::OkError);
-    driverClick(w, kHelpButton);
-    driverClick(w, kAllClear);
+    driverClick(w, HelpButton);
+    driverClick(w, AllClearButton);
     driverClick(w, XField);
     driverPressF1(w);
     EXPECT_TRUE(driverHelpShown().empty());
@@ -215,8 +215,8 @@ TEST_F(Scenario, PanelTheFileLacksSaysSo) {
     file << "# 1 General help\nKeywords: all\n\nOnly this one.\n";
   }
   run({}, [](Window w) {
-    driverClick(w, kHelpButton);
-    driverClick(w, kAllClear);
+    driverClick(w, HelpButton);
+    driverClick(w, AllClearButton);
     ASSERT_EQ(driverMessageBoxes().size(), 1u);
     EXPECT_EQ(driverMessageBoxes()[0].text, "Failed to display help panel.");
     EXPECT_FALSE(mainState.helpMode);

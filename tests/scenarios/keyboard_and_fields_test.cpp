@@ -9,14 +9,10 @@
 #include "window/main_window_state.h"
 #include "window/regression_window.h"
 
-namespace {
-constexpr int kRegButton = 129, kReciprocal = 128, kTimes = 116, kDigit4 = 107, kFctButton = 162, kPrgButton = 181;
-}  // namespace
-
 TEST_F(Scenario, KeysGoBackToTheFormulaAfterTheRegressionWindowOpens) {
   run({}, [](Window w) {
     driverType(w, FormulaField, "2*X");
-    driverClick(w, kRegButton);
+    driverClick(w, RegressionButton);
     ASSERT_NE(driverFindWindow(kRegressionDialog), kNoWindow);
     EXPECT_EQ(driverActiveWindow(), w);
     driverTypeKeys("9");
@@ -29,8 +25,8 @@ TEST_F(Scenario, KeysGoBackToTheFormulaAfterTheRegressionWindowOpens) {
 TEST_F(Scenario, KeysStayWithTheFormulaWhenRegIsPressedAgain) {
   run({}, [](Window w) {
     driverType(w, FormulaField, "2*X");
-    driverClick(w, kRegButton);
-    driverClick(w, kRegButton);
+    driverClick(w, RegressionButton);
+    driverClick(w, RegressionButton);
     EXPECT_EQ(driverActiveWindow(), w);
     driverTypeKeys("9");
     EXPECT_EQ(text(w, FormulaField), "2*X9");
@@ -43,11 +39,11 @@ TEST_F(Scenario, KeysStayWithTheFormulaWhenRegIsPressedAgain) {
 TEST_F(Scenario, KeysGoBackToTheFormulaAfterEveryToolWindowControl) {
   struct Case { int opener, dialog, control; const char* what; const char* shown; };
   const Case cases[] = {
-      {kFctButton, kScientificDialog, SciDegree, "degree", "3.0000"},
-      {kPrgButton, kProgrammersDialog, PrgWidth2, "2 (short)", "3"},  // integers at precision 0
-      {kPrgButton, kProgrammersDialog, PrgUnsigned, "unsigned", "3"},
-      {kRegButton, kRegressionDialog, RegressionEquals, "=", "3.0000"},
-      {kRegButton, kRegressionDialog, RegressionSolveV, "V?", "3.0000"},
+      {FunctionsButton, kScientificDialog, SciDegree, "degree", "3.0000"},
+      {ProgrammersButton, kProgrammersDialog, PrgWidth2, "2 (short)", "3"},  // integers at precision 0
+      {ProgrammersButton, kProgrammersDialog, PrgUnsigned, "unsigned", "3"},
+      {RegressionButton, kRegressionDialog, RegressionEquals, "=", "3.0000"},
+      {RegressionButton, kRegressionDialog, RegressionSolveV, "V?", "3.0000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -68,7 +64,7 @@ TEST_F(Scenario, KeysGoBackToTheFormulaAfterEveryToolWindowControl) {
 TEST_F(Scenario, ClickIntoTheRegressionFieldKeepsTheKeysThere) {
   run({}, [](Window w) {
     driverType(w, FormulaField, "2*X");
-    driverClick(w, kRegButton);
+    driverClick(w, RegressionButton);
     const Window reg = driverFindWindow(kRegressionDialog);
     ASSERT_NE(reg, kNoWindow);
     driverClick(reg, RegressionTargetField);
@@ -98,10 +94,10 @@ TEST_F(Scenario, ClickOnACheckBoxLeavesTheKeysWithTheField) {
 TEST_F(Scenario, RewrittenFormulaTakesTheNextKeysAtItsEnd) {
   run({}, [](Window w) {
     driverType(w, FormulaField, "2+3*");
-    driverClick(w, kTimes);
-    driverClick(w, kDigit4);
+    driverClick(w, TimesButton);
+    driverClick(w, Digit4Button);
     EXPECT_EQ(text(w, FormulaField), "(2+3)*4");
-    driverClick(w, kReciprocal);
+    driverClick(w, ReciprocalButton);
     driverTypeKeys("*5");
     EXPECT_EQ(text(w, FormulaField), "1/((2+3)*4)*5");
     EXPECT_EQ(text(w, ResultField), "0.2500");

@@ -1,17 +1,19 @@
 #include "engine/engine_state.h"
 #include "present/output_formats.h"
+#include "resources/programmers_ids.h"
+#include "resources/scientific_ids.h"
 #include "scenario.h"
 #include "window/main_window_state.h"
 
 namespace {
-constexpr int kPlus = 113, kMinus = 114, kTimes = 116, kDivide = 115, kPoint = 127, kOpen = 122, kClose = 123;
-constexpr int kDigit0 = 103;
-int digit(int d) { return kDigit0 + d; }
+constexpr MainControl kDigits[] = {Digit0Button, Digit1Button, Digit2Button, Digit3Button, Digit4Button,
+                                   Digit5Button, Digit6Button, Digit7Button, Digit8Button, Digit9Button};
+MainControl digit(int d) { return kDigits[d]; }
 }  // namespace
 
 TEST_F(Scenario, TypingRecalculatesOnEveryCharacter) {
   run({}, [](Window w) {
-    EXPECT_EQ(text(w, StatusLine).rfind("Numora 4.10", 0), 0u);  // the banner until the first change
+    EXPECT_EQ(text(w, StatusLine).rfind(kNumoraTitle, 0), 0u);  // the banner until the first change
     driverType(w, FormulaField, "2");
     EXPECT_EQ(text(w, ResultField), "2.0000");
     EXPECT_EQ(text(w, StatusLine), "");
@@ -30,7 +32,8 @@ TEST_F(Scenario, TypingRecalculatesOnEveryCharacter) {
 
 TEST_F(Scenario, KeypadTypesIntoTheFocusedField) {
   run({}, [](Window w) {
-    for (int id : {digit(1), kPoint, digit(5), kTimes, kOpen, digit(2), kPlus, digit(2), kClose})
+    for (int id : {digit(1), DecimalButton, digit(5), TimesButton, OpenBracketButton, digit(2), PlusButton, digit(2),
+                   CloseBracketButton})
       driverClick(w, id);
     EXPECT_EQ(text(w, FormulaField), "1.5*(2+2)");
     EXPECT_EQ(text(w, ResultField), "6.0000");
@@ -39,9 +42,9 @@ TEST_F(Scenario, KeypadTypesIntoTheFocusedField) {
     EXPECT_EQ(text(w, XField), "7");
     EXPECT_EQ(text(w, FormulaField), "1.5*(2+2)");
     driverClick(w, FormulaField);
-    driverClick(w, 186);  // Home
-    driverClick(w, 151);  // X
-    driverClick(w, kTimes);
+    driverClick(w, HomeButton);
+    driverClick(w, XButton);
+    driverClick(w, TimesButton);
     EXPECT_EQ(text(w, FormulaField), "X*1.5*(2+2)");
     EXPECT_EQ(text(w, ResultField), "42.0000");
   });
@@ -50,13 +53,13 @@ TEST_F(Scenario, KeypadTypesIntoTheFocusedField) {
 TEST_F(Scenario, OperatorPressedTwiceBracketsTheFormula) {
   run({}, [](Window w) {
     driverType(w, FormulaField, "2+3*");
-    driverClick(w, kTimes);
+    driverClick(w, TimesButton);
     EXPECT_EQ(text(w, FormulaField), "(2+3)*");
     driverClick(w, digit(4));
     EXPECT_EQ(text(w, ResultField), "20.0000");
     driverKey(w, FormulaField, Key::End);
-    driverClick(w, kDivide);
-    driverClick(w, kDivide);
+    driverClick(w, DivideButton);
+    driverClick(w, DivideButton);
     EXPECT_EQ(text(w, FormulaField), "((2+3)*4)/");
   });
 }
@@ -64,13 +67,13 @@ TEST_F(Scenario, OperatorPressedTwiceBracketsTheFormula) {
 TEST_F(Scenario, ReciprocalWrapsAndUnwraps) {
   run({}, [](Window w) {
     driverType(w, FormulaField, "2+3");
-    driverClick(w, 128);
+    driverClick(w, ReciprocalButton);
     EXPECT_EQ(text(w, FormulaField), "1/(2+3)");
     EXPECT_EQ(text(w, ResultField), "0.2000");
-    driverClick(w, 128);
+    driverClick(w, ReciprocalButton);
     EXPECT_EQ(text(w, FormulaField), "2+3");
     driverType(w, FormulaField, "*");
-    driverClick(w, 128);
+    driverClick(w, ReciprocalButton);
     EXPECT_EQ(text(w, FormulaField), "2+3*1/(");
   });
 }
@@ -78,7 +81,7 @@ TEST_F(Scenario, ReciprocalWrapsAndUnwraps) {
 TEST_F(Scenario, GermanDecimalButtonTypesAComma) {
   run({"deutsch"}, [](Window w) {
     driverClick(w, digit(1));
-    driverClick(w, kPoint);
+    driverClick(w, DecimalButton);
     driverClick(w, digit(5));
     EXPECT_EQ(text(w, FormulaField), "1,5");
     EXPECT_EQ(text(w, ResultField), "1.5000");
@@ -90,7 +93,7 @@ TEST_F(Scenario, GermanDecimalButtonTypesAComma) {
 TEST_F(Scenario, CommentButtonLeavesTheCursorInside) {
   run({}, [](Window w) {
     driverType(w, FormulaField, "2+3");
-    driverClick(w, 146);
+    driverClick(w, CommentBracketsButton);
     driverType(w, FormulaField, "sum");
     EXPECT_EQ(text(w, FormulaField), "2+3[sum]");
     EXPECT_EQ(text(w, ResultField), "5.0000");
@@ -111,28 +114,28 @@ TEST_F(Scenario, OutputFormatAndPrecision) {
 TEST_F(Scenario, ResultIntoVariablesAndIntoTheFormula) {
   run({}, [](Window w) {
     driverType(w, FormulaField, "6*7");
-    driverClick(w, 164);  // X←
+    driverClick(w, ResultToXButton);  // X←
     EXPECT_EQ(text(w, XField), "42.0000");
-    driverClick(w, 149);  // ↓
+    driverClick(w, ResultAsFormulaButton);  // ↓
     EXPECT_EQ(text(w, FormulaField), "42.0000");
     driverType(w, FormulaField, "/");
-    driverClick(w, 167);  // Y← does nothing while there is an error
+    driverClick(w, ResultToYButton);  // Y← does nothing while there is an error
     EXPECT_EQ(text(w, YField), "");
   });
 }
 
 TEST_F(Scenario, UndoBringsBackAFormulaThatStoodForThreeTicks) {
   run({}, [](Window w) {
-    driverClick(w, 163);
+    driverClick(w, UndoButton);
     EXPECT_EQ(text(w, FormulaField), "");  // nothing to undo before the first snapshot
     driverType(w, FormulaField, "2+3");
     for (int i = 0; i < 3; ++i) driverTick(w, kMainTimer);
     driverType(w, FormulaField, "*4");
     EXPECT_EQ(text(w, ResultField), "14.0000");
-    driverClick(w, 163);
+    driverClick(w, UndoButton);
     EXPECT_EQ(text(w, FormulaField), "2+3");
     EXPECT_EQ(text(w, ResultField), "5.0000");
-    driverClick(w, 163);  // the stack is empty: the formula field is emptied
+    driverClick(w, UndoButton);  // the stack is empty: the formula field is emptied
     EXPECT_EQ(text(w, FormulaField), "");
   });
 }
@@ -145,7 +148,7 @@ TEST_F(Scenario, QuickChangesLeaveNoUndoEntry) {
     driverTick(w, kMainTimer);
     driverTick(w, kMainTimer);
     driverType(w, FormulaField, "3");
-    driverClick(w, 163);
+    driverClick(w, UndoButton);
     EXPECT_EQ(text(w, FormulaField), "123");
   });
 }
@@ -167,14 +170,14 @@ TEST_F(Scenario, AutoclipPutsEveryResultOnTheClipboard) {
 TEST_F(Scenario, ClipboardButtons) {
   run({}, [](Window w) {
     copyToClipboard("100\r\n250\r\n");
-    driverClick(w, 170);  // Z→
+    driverClick(w, ClipboardToFormulaButton);  // Z→
     EXPECT_EQ(text(w, FormulaField), "100+250");
     EXPECT_EQ(text(w, ResultField), "350.0000");
-    driverClick(w, 169);  // →Z
+    driverClick(w, ToClipboardButton);  // →Z
     std::string clip;
     ASSERT_TRUE(readClipboard(clip));
     EXPECT_EQ(clip, "350.0000");
-    driverClick(w, 168);  // Z←
+    driverClick(w, FormulaToClipboardButton);  // Z←
     ASSERT_TRUE(readClipboard(clip));
     EXPECT_EQ(clip, "100+250");
     driverType(w, XField, "4");
@@ -182,11 +185,11 @@ TEST_F(Scenario, ClipboardButtons) {
     driverKey(w, FormulaField, Key::End);
     for (int i = 0; i < 7; ++i) driverKey(w, FormulaField, Key::Backspace);
     driverType(w, FormulaField, "X*2");
-    driverClick(w, 172);  // =→Z
+    driverClick(w, EquationToClipboardButton);  // =→Z
     ASSERT_TRUE(readClipboard(clip));
     EXPECT_EQ(clip, "X*2 = 8.0000\r\nX = 4");
     copyToClipboard("12\r\n  30\r\n-4");
-    driverClick(w, 170);
+    driverClick(w, ClipboardToFormulaButton);
     EXPECT_EQ(text(w, FormulaField), "12+30-4");
   });
 }
@@ -247,7 +250,7 @@ TEST_F(Scenario, AllClearEmptiesEveryField) {
     driverType(w, XField, "200");
     driverType(w, FormulaField, "[rate] X*1.05");
     EXPECT_EQ(text(w, ResultField), "210.0000");
-    driverClick(w, 166);
+    driverClick(w, AllClearButton);
     for (int id : {FormulaField, VField, WField, XField, YField, ZField}) EXPECT_EQ(text(w, id), "") << id;
     driverType(w, FormulaField, "[rate]");  // recalled by its comment, with its variable
     EXPECT_EQ(text(w, FormulaField), "[rate] X*1.05");
@@ -305,24 +308,24 @@ TEST_F(Scenario, MinimizedWindowShowsAZResultInItsTitle) {
     driverTick(w, kMainTimer);
     EXPECT_EQ(text(w, 0), "10.0000");
     driverRestore(w);
-    EXPECT_EQ(text(w, 0), "Numora 4.10");
+    EXPECT_EQ(text(w, 0), kNumoraTitle);
   });
 }
 
 TEST_F(Scenario, ToolWindowButtonsReachTheFormula) {
   run({}, [](Window w) {
     driverType(w, FormulaField, "2+3");
-    sendUserMessage(w, UmSciButton, 204);  // sin wraps the whole formula
+    sendUserMessage(w, UmSciButton, SciSin);  // sin wraps the whole formula
     EXPECT_EQ(text(w, FormulaField), "sin(2+3)");
     driverType(w, FormulaField, "*");
-    sendUserMessage(w, UmSciButton, 231);  // Pi
+    sendUserMessage(w, UmSciButton, SciPi);  // Pi
     EXPECT_EQ(text(w, FormulaField), "sin(2+3)*Pi");
-    sendUserMessage(w, UmPrgButton, 350);  // and, an operator
-    sendUserMessage(w, UmPrgButton, 321);  // #h
+    sendUserMessage(w, UmPrgButton, PrgAnd);        // and, an operator
+    sendUserMessage(w, UmPrgButton, PrgHexPrefix);  // #h
     EXPECT_EQ(text(w, FormulaField), "sin(2+3)*Pi&#h");
     sendUserMessage(w, UmSetPrecision, 2);
     EXPECT_EQ(spinValue(w, PrecisionSpin), 2);
-    sendUserMessage(w, UmPrgButton, 360);  // not
+    sendUserMessage(w, UmPrgButton, PrgNot);  // not
     EXPECT_EQ(text(w, FormulaField), "not(sin(2+3)*Pi&#h)");
   });
 }

@@ -13,13 +13,9 @@
 #include "scenario.h"
 #include "window/history.h"
 #include "window/main_window_state.h"
+#include "tests/whole_file.h"
 
 namespace {
-
-std::string fileContent(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 void writeFile(const std::string& name, const std::string& content) {
   std::ofstream out(name, std::ios::binary);
@@ -35,9 +31,9 @@ TEST_F(Scenario, NamedFormulaSurvivesARestart) {
     driverType(w, XField, "2");
     driverType(w, FormulaField, "[circle] Pi*X^2");
     EXPECT_EQ(text(w, ResultField), "12.5664");
-    driverClick(w, 166);  // AC
+    driverClick(w, AllClearButton);  // AC
   });
-  EXPECT_EQ(fileContent("HISTORY.TXT"), std::string(kHeader) + "[circle] Pi*X^2; X=2\r\n");
+  EXPECT_EQ(wholeFile("HISTORY.TXT"), std::string(kHeader) + "[circle] Pi*X^2; X=2\r\n");
   run({}, [](Window w) {
     driverType(w, FormulaField, "[circle]");
     EXPECT_EQ(text(w, FormulaField), "[circle] Pi*X^2");
@@ -50,17 +46,17 @@ TEST_F(Scenario, HistoryKeepsEveryNamedFormulaAndTheLastTwenty) {
   run({}, [](Window w) {
     for (int i = 1; i <= 25; ++i) {
       driverType(w, FormulaField, std::to_string(i));
-      driverClick(w, 166);
+      driverClick(w, AllClearButton);
       if (i % 10 == 0) {
         driverType(w, FormulaField, "[n" + std::to_string(i) + "] " + std::to_string(i));
-        driverClick(w, 166);
+        driverClick(w, AllClearButton);
       }
     }
   });
   std::string expected = kHeader;
   expected += "[n10] 10\r\n[n20] 20\r\n";
   for (int i = 6; i <= 25; ++i) expected += std::to_string(i) + "\r\n";
-  EXPECT_EQ(fileContent("HISTORY.TXT"), expected);
+  EXPECT_EQ(wholeFile("HISTORY.TXT"), expected);
 }
 
 TEST_F(Scenario, DefaultFormulaFillsTheFieldsAtStart) {
@@ -77,13 +73,13 @@ TEST_F(Scenario, HistoryListShowsTheEntriesOfOneKind) {
   run({}, [](Window w) {
     driverClick(w, CommentsButton);
     ASSERT_TRUE(isVisible(w, HistoryList));
-    EXPECT_FALSE(isVisible(w, 113));  // the keypad is covered
-    EXPECT_TRUE(isVisible(w, 104));   // but not its left column
+    EXPECT_FALSE(isVisible(w, PlusButton));   // the keypad is covered
+    EXPECT_TRUE(isVisible(w, Digit1Button));  // but not its left column
     ASSERT_EQ(listItemCount(w, HistoryList), 2);
     EXPECT_EQ(listItemText(w, HistoryList, 1), "[four] 2*2");
     driverClick(w, HistoryFormulasButton);  // a second press hides the list
     EXPECT_FALSE(isVisible(w, HistoryList));
-    EXPECT_TRUE(isVisible(w, 113));
+    EXPECT_TRUE(isVisible(w, PlusButton));
     driverClick(w, HistoryFormulasButton);
     ASSERT_EQ(listItemCount(w, HistoryList), 2);
     driverChooseListEntry(w, HistoryList, 1);
@@ -112,7 +108,7 @@ TEST_F(Scenario, DamagedHistoryFilesLoadWithoutHarm) {
     EXPECT_EQ(listItemText(w, HistoryList, 0).size(), 7499u);
     EXPECT_EQ(listItemText(w, HistoryList, 1).size(), 10000u - 7499u);
   });
-  const std::string saved = fileContent("HISTORY.TXT");
+  const std::string saved = wholeFile("HISTORY.TXT");
   EXPECT_EQ(saved.rfind(kHeader, 0), 0u);
   EXPECT_NE(saved.find("[cr] 5\r\n[last] 6\r\n"), std::string::npos);
 }
@@ -125,10 +121,10 @@ TEST_F(Scenario, APlantedTemporaryLinkIsNotWrittenThrough) {
   std::filesystem::create_symlink("victim", "HISTORY.TXT.new");
   run({}, [](Window w) {
     driverType(w, FormulaField, "2+2");
-    driverClick(w, 166);
+    driverClick(w, AllClearButton);
   });
-  EXPECT_EQ(fileContent("victim"), "the victim's own file\n");
-  EXPECT_EQ(fileContent("HISTORY.TXT"), std::string(kHeader) + "[keep] 1\r\n2+2\r\n");
+  EXPECT_EQ(wholeFile("victim"), "the victim's own file\n");
+  EXPECT_EQ(wholeFile("HISTORY.TXT"), std::string(kHeader) + "[keep] 1\r\n2+2\r\n");
 }
 
 // What is there but is no readable file (a folder, a FIFO, a device) starts an empty list, and it
@@ -156,7 +152,7 @@ TEST_F(Scenario, AHistoryFileThatCannotBeReadIsKept) {
     EXPECT_EQ(run(c.arguments,
                   [](Window w) {
                     driverType(w, FormulaField, "2+2");
-                    driverClick(w, 166);
+                    driverClick(w, AllClearButton);
                     driverClick(w, HistoryFormulasButton);
                     EXPECT_EQ(listItemCount(w, HistoryList), 1);
                   }),
@@ -176,10 +172,10 @@ TEST_F(Scenario, TheUsersOwnLinkIsSavedThrough) {
   std::filesystem::create_symlink("kept/history.txt", "HISTORY.TXT");
   run({}, [](Window w) {
     driverType(w, FormulaField, "2+2");
-    driverClick(w, 166);
+    driverClick(w, AllClearButton);
   });
   EXPECT_TRUE(std::filesystem::is_symlink("HISTORY.TXT"));
-  EXPECT_EQ(fileContent("kept/history.txt"), std::string(kHeader) + "[mine] 6*7\r\n2+2\r\n");
+  EXPECT_EQ(wholeFile("kept/history.txt"), std::string(kHeader) + "[mine] 6*7\r\n2+2\r\n");
   struct stat st {};
   ASSERT_EQ(stat("kept/history.txt", &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
@@ -196,9 +192,9 @@ TEST_F(Scenario, AnotherUsersHistoryLinkIsNotRead) {
   run({}, [](Window w) {
     driverType(w, FormulaField, "[secret]");
     EXPECT_EQ(text(w, FormulaField), "[secret]");
-    driverClick(w, 166);
+    driverClick(w, AllClearButton);
   });
-  EXPECT_EQ(fileContent("private"), "header\r\n[secret] 1234\r\n");
+  EXPECT_EQ(wholeFile("private"), "header\r\n[secret] 1234\r\n");
   EXPECT_TRUE(std::filesystem::is_symlink("HISTORY.TXT"));
 }
 
@@ -209,7 +205,7 @@ TEST_F(Scenario, ALongNamedFormulaSurvivesARestartWhole) {
   while (formula.size() < 2000) formula += "+1";
   run({}, [&formula](Window w) {
     driverType(w, FormulaField, formula);
-    driverClick(w, 166);
+    driverClick(w, AllClearButton);
   });
   run({}, [&formula](Window w) {
     driverType(w, FormulaField, "[long]");
@@ -228,7 +224,7 @@ TEST_F(Scenario, LeftoversOfAKilledSaveAreRemoved) {
   writeFile(leftover, std::string(kHeader) + "half a sa");
   run({}, [](Window) {});
   EXPECT_FALSE(std::filesystem::exists(leftover));
-  EXPECT_EQ(fileContent("HISTORY.TXT"), kHeader);
+  EXPECT_EQ(wholeFile("HISTORY.TXT"), kHeader);
 }
 
 TEST_F(Scenario, SettingsSurviveARestart) {
@@ -260,9 +256,8 @@ TEST_F(Scenario, SettingsSurviveARestart) {
 TEST_F(Scenario, AnEndWithTheProgrammersWindowOpenKeepsTheUsersPrecision) {
   driverSetProfileFile(folder + "/profile");
   run({}, [](Window w) {
-    constexpr int kPrgButton = 181;
     driverSetSpin(w, PrecisionSpin, 3);
-    driverClick(w, kPrgButton);
+    driverClick(w, ProgrammersButton);
     ASSERT_EQ(spinValue(w, PrecisionSpin), 0);
   });
   run({}, [](Window w) {

@@ -11,20 +11,14 @@
 
 #include "platform/dialog_template.h"
 #include "scenario.h"
-#include "window/colour_file.h"
+#include "files/colour_file.h"
 #include "window/main_window_state.h"
+#include "tests/whole_file.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kAc = 166, kSeven = 110;
 const char* const kHeader = "Ostrin last 20 formulas (History list). Do not change while Ostrin is running.\r\n";
-
-std::string fileContent(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 // The files the history's fallback left in the state folder (the scenario's own folder/numora).
 std::vector<std::string> fallbackFiles(const std::string& folder) {
@@ -36,7 +30,7 @@ std::vector<std::string> fallbackFiles(const std::string& folder) {
 
 void finishFormula(Window w, const std::string& formula) {
   driverType(w, FormulaField, formula);
-  driverClick(w, kAc);
+  driverClick(w, AllClearButton);
 }
 
 }  // namespace
@@ -67,7 +61,7 @@ TEST_F(Scenario, AHistorySaveThatFailsKeepsTheEntriesInTheStateFolder) {
     const std::string newest = shown.substr(shown.find(c.kept) + std::string(c.kept).size());
     ASSERT_EQ(newest.substr(newest.size() - 2), "\".");
     const std::string keptIn = newest.substr(0, newest.size() - 2);
-    EXPECT_EQ(fileContent(keptIn).substr(fileContent(keptIn).find("\r\n") + 2), "[kept] 6*7\r\n") << keptIn;
+    EXPECT_EQ(wholeFile(keptIn).substr(wholeFile(keptIn).find("\r\n") + 2), "[kept] 6*7\r\n") << keptIn;
     struct stat st {};
     ASSERT_EQ(stat(keptIn.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
@@ -101,13 +95,13 @@ TEST_F(Scenario, AColourSaveThatFailsSaysSo) {
   run({"color:gone/scheme.col"}, [](Window w) {
     driverScriptMenuChoice(MenuBackground);
     driverScriptColourChoice(0x123456);
-    driverOpenMenu(w, kSeven);
+    driverOpenMenu(w, Digit7Button);
     driverTick(w, kMainTimer);
     finishFormula(w, "2+2");
   });
   ASSERT_EQ(driverMessageBoxes().size(), 1u);
   EXPECT_EQ(driverMessageBoxes()[0].text, "\"gone/scheme.col\" could not be saved: its folder does not exist.");
-  EXPECT_EQ(fileContent("HISTORY.TXT"), std::string(kHeader) + "2+2\r\n");
+  EXPECT_EQ(wholeFile("HISTORY.TXT"), std::string(kHeader) + "2+2\r\n");
 }
 
 // A HISTORY.TXT that another user put into a shared sticky folder, open to all, is neither read
@@ -128,12 +122,12 @@ TEST_F(Scenario, APlantedHistoryOfAnotherUserIsNotRead) {
     setWindowText(w, FormulaField, "");
     finishFormula(w, "[mine] 2*21");
   });
-  EXPECT_EQ(fileContent("shared/HISTORY.TXT"), planted);
+  EXPECT_EQ(wholeFile("shared/HISTORY.TXT"), planted);
   ASSERT_EQ(driverMessageBoxes().size(), 1u);
   EXPECT_EQ(driverMessageBoxes()[0].text.rfind("\"shared/HISTORY.TXT\" could not be saved: it belongs to another user.", 0), 0u)
       << driverMessageBoxes()[0].text;
   const std::vector<std::string> kept = fallbackFiles(folder);
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_NE(driverMessageBoxes()[0].text.find(kept[0]), std::string::npos);
-  EXPECT_EQ(fileContent(kept[0]), std::string(kHeader) + "[mine] 2*21\r\n");
+  EXPECT_EQ(wholeFile(kept[0]), std::string(kHeader) + "[mine] 2*21\r\n");
 }

@@ -3,14 +3,10 @@
 #include "window/main_window_state.h"
 #include "window/regression_window.h"
 
-namespace {
-constexpr int kRegButton = 129;
-}  // namespace
-
 TEST_F(Scenario, RegressionWindowSolvesTheMainFormula) {
   run({}, [](Window w) {
     driverType(w, FormulaField, "X*2");
-    driverClick(w, kRegButton);
+    driverClick(w, RegressionButton);
     const Window reg = driverFindWindow(kRegressionDialog);
     ASSERT_NE(reg, kNoWindow);
     EXPECT_EQ(text(reg, 0), "Regression");
@@ -21,7 +17,7 @@ TEST_F(Scenario, RegressionWindowSolvesTheMainFormula) {
     EXPECT_EQ(text(reg, RegressionMessageBox), "");
     driverClick(reg, RegressionSolveV);
     EXPECT_EQ(text(reg, RegressionMessageBox), "V in entry field missing");
-    driverClick(w, kRegButton);  // a second press finds the open window
+    driverClick(w, RegressionButton);  // a second press finds the open window
     EXPECT_EQ(driverFindWindow(kRegressionDialog), reg);
     driverClose(reg);
     EXPECT_EQ(driverFindWindow(kRegressionDialog), kNoWindow);
@@ -31,7 +27,7 @@ TEST_F(Scenario, RegressionWindowSolvesTheMainFormula) {
 TEST_F(Scenario, RegressionWindowStartsWithTheResultAsTarget) {
   run({"hexadecimal"}, [](Window w) {
     driverType(w, FormulaField, "255");
-    driverClick(w, kRegButton);
+    driverClick(w, RegressionButton);
     const Window reg = driverFindWindow(kRegressionDialog);
     ASSERT_NE(reg, kNoWindow);
     EXPECT_EQ(text(reg, RegressionTargetField), "#hFF");

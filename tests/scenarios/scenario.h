@@ -9,8 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "numora_version.h"
 #include "platform/driver.h"
 #include "platform/window_system.h"
+
+// The program's name and version, as its title and its texts begin.
+inline const std::string kNumoraTitle = std::string("Numora ") + kNumoraVersion;
 
 // Each scenario runs in a folder of its own, which is also its configuration and state folder:
 // the history file and the profile of one test never meet another's.

@@ -11,7 +11,6 @@
 #include "window/system_menu.h"
 
 namespace {
-constexpr int kAllClear = 166, kFctButton = 162, kPrgButton = 181;
 
 void choose(Window w, int command) {
   driverScriptMenuChoice(command);
@@ -30,7 +29,7 @@ void expectNames(Window w, const Heard& heard) {
   EXPECT_EQ(driverAccessibleName(w, ResultField), heard.result);
   EXPECT_EQ(driverAccessibleName(w, StatusLine), heard.status);
   EXPECT_EQ(driverAccessibleLabel(w, OutputFormatList), heard.outputFormat) << "the list's name is its entry";
-  EXPECT_EQ(driverAccessibleName(w, kAllClear), "AC") << "a caption is its name in every language";
+  EXPECT_EQ(driverAccessibleName(w, AllClearButton), "AC") << "a caption is its name in every language";
 }
 
 constexpr Heard kEnglish = {"formula", "result", "status", "output format"};
@@ -77,7 +76,7 @@ TEST_F(Scenario, ControlsWithoutCaptionAreNamedInTheProgramsLanguage) {
     expectNames(w, kEnglish);
     choose(w, MenuLanguage);
     expectNames(w, kGerman);
-    driverClick(w, kPrgButton);
+    driverClick(w, ProgrammersButton);
     const Window prg = driverFindWindow(kProgrammersDialog);
     ASSERT_NE(prg, kNoWindow);
     EXPECT_EQ(driverAccessibleLabel(prg, PrgWidth2), "Ganzzahlbreite") << "each radio button says its group";
@@ -128,10 +127,10 @@ TEST_F(Scenario, ResultOrMessageIsToldWhenTheTypingPauses) {
 TEST_F(Scenario, AToolWindowThatOpensIsToldByItsTitle) {
   run({}, [](Window w) {
     std::size_t before = driverAnnouncements().size();
-    driverClick(w, kFctButton);
+    driverClick(w, FunctionsButton);
     EXPECT_EQ(newsSince(before), News{"scientific functions"});
     before = driverAnnouncements().size();
-    driverClick(w, kPrgButton);
+    driverClick(w, ProgrammersButton);
     EXPECT_EQ(newsSince(before), News{"Programmers window"});
     EXPECT_EQ(focusedControl(w), FormulaField);
   });

@@ -2,7 +2,6 @@
 // on its button does, button help for a chord, the tool tips, Return, the arrows in a radio group
 // and in the history list, and the help panel that lists the chords.
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <set>
 #include <sstream>
@@ -13,21 +12,22 @@
 #include "platform/dialog_template.h"
 #include "platform/shortcut_table.h"
 #include "resources/about_ids.h"
+#include "resources/help_panels.h"
 #include "resources/programmers_ids.h"
 #include "resources/scientific_ids.h"
 #include "scenario.h"
-#include "window/help_document.h"
+#include "files/help_document.h"
 #include "window/main_window_state.h"
 #include "window/regression_window.h"
 #include "window/shortcut_tips.h"
 #include "window/system_menu.h"
+#include "tests/whole_file.h"
 
 namespace {
 
 // The dialogs in the order the help panel lists them; the first four are open together.
 constexpr int kDialogs[] = {kMainDialog, kScientificDialog, kProgrammersDialog, kRegressionDialog, kAboutDialog};
 constexpr int kFamily[] = {kMainDialog, kScientificDialog, kProgrammersDialog, kRegressionDialog};
-constexpr int kKeyboardHelpPanel = 50;
 
 struct Row {
   int dialog, control;
@@ -132,11 +132,6 @@ std::string afterPress(const Runner& run, const Row& row, Press how) {
     result += "--- after a 9\n" + seen();
   });
   return result;
-}
-
-std::string fileText(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 // A template's caption as the help writes it: UTF-8, the arrows as arrows, a bar escaped for a
@@ -302,13 +297,13 @@ TEST_F(Scenario, ButtonHelpTakesAChordAsAClick) {
     EXPECT_EQ(text(w, StatusLine), "press button you want to get explained");
     driverPressChord("Alt+A");  // "AC"
     ASSERT_FALSE(driverHelpShown().empty());
-    EXPECT_EQ(driverHelpShown().back().page, 21);
+    EXPECT_EQ(driverHelpShown().back().page, PanelPowerAndClear);
     EXPECT_EQ(text(w, FormulaField), "2+3") << "AC was explained, not done";
 
     driverClick(w, FunctionsButton);
     driverClick(w, HelpButton);
     driverPressChord("Ctrl+S");  // "sin", with the keys in the formula field
-    EXPECT_EQ(driverHelpShown().back().page, 40);
+    EXPECT_EQ(driverHelpShown().back().page, PanelTrigonometric);
     EXPECT_EQ(text(w, FormulaField), "2+3");
     driverPressChord("Ctrl+S");
     EXPECT_EQ(text(w, FormulaField), "sin(2+3)") << "help mode has ended";
@@ -487,8 +482,8 @@ TEST(ShortcutHelp, ThePanelListsEveryChordInBothLanguages) {
     engine.language = language;
     const char* file = language == German ? "NUMRA_G.HLP" : "NUMRA_E.HLP";
     SCOPED_TRACE(file);
-    const HelpDocument document = parseHelpDocument(fileText(std::string(NUMORA_HELP_FOLDER) + "/" + file));
-    const HelpPanel* panel = findHelpPanel(document, kKeyboardHelpPanel);
+    const HelpDocument document = parseHelpDocument(wholeFile(std::string(NUMORA_HELP_FOLDER) + "/" + file));
+    const HelpPanel* panel = findHelpPanel(document, PanelKeyboardShortcuts);
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->keywords.empty());
     // the keys that go from window to window, which no button has, stand before the tables
@@ -518,8 +513,8 @@ TEST(ShortcutHelp, ThePanelListsEveryChordInBothLanguages) {
       EXPECT_EQ(tables[d].size(), bound + 1) << "the heading and one row for each chord of dialog " << kDialogs[d];
     }
     bool linked = false;
-    for (int from : {1, 4})
-      for (int link : helpPanelLinks(*findHelpPanel(document, from))) linked = linked || link == kKeyboardHelpPanel;
+    for (int from : {PanelGeneralHelp, PanelFormulaField})
+      for (int link : helpPanelLinks(*findHelpPanel(document, from))) linked = linked || link == PanelKeyboardShortcuts;
     EXPECT_TRUE(linked) << "the general help or the main window's help leads to it";
   }
   engine.language = English;

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "engine/engine_state.h"
-#include "frame/crash_guard.h"
+#include "files/places.h"
 #include "present/output_formats.h"
 #include "scenario.h"
 #include "window/main_window_state.h"
@@ -58,8 +58,8 @@ TEST_F(Scenario, UnknownArgumentsGetAMessageEach) {
 }
 
 TEST_F(Scenario, HistoryFileNameGoesIntoTheTitle) {
-  run({"mydata.txt"}, [](Window w) { EXPECT_EQ(text(w, 0), "Numora 4.10 mydata.txt"); });
-  run({"C:\\calc\\mydata.txt"}, [](Window w) { EXPECT_EQ(text(w, 0), "Numora 4.10"); });
+  run({"mydata.txt"}, [](Window w) { EXPECT_EQ(text(w, 0), kNumoraTitle + " mydata.txt"); });
+  run({"C:\\calc\\mydata.txt"}, [](Window w) { EXPECT_EQ(text(w, 0), kNumoraTitle); });
 }
 
 TEST_F(Scenario, StartFormulaIsEvaluatedAtOnce) {
@@ -67,7 +67,7 @@ TEST_F(Scenario, StartFormulaIsEvaluatedAtOnce) {
     EXPECT_EQ(text(w, FormulaField), "2+3");
     EXPECT_EQ(text(w, XField), "4");
     EXPECT_EQ(text(w, ResultField), "5.0000");
-    EXPECT_EQ(text(w, StatusLine).rfind("Numora 4.10", 0), 0u);
+    EXPECT_EQ(text(w, StatusLine).rfind(kNumoraTitle, 0), 0u);
   });
 }
 
@@ -106,7 +106,7 @@ TEST_F(Scenario, CrashGuardKeepsTheFormulaAndEndsWithOne) {
   std::ifstream report(crashReportPath(), std::ios::binary);
   std::stringstream content;
   content << report.rdbuf();
-  EXPECT_EQ(content.str(), "X*2 [x]\r\nX = 5\r\nNumora 4.10 OS/2");
+  EXPECT_EQ(content.str(), "X*2 [x]\r\nX = 5\r\n" + kNumoraTitle + " OS/2");
   unsetenv("NUMORA_CRASH_TEST_DIR");
   std::error_code ignored;
   std::filesystem::remove_all(directory, ignored);

@@ -1,6 +1,5 @@
 // The scientific-functions and programmer's windows: their buttons act through the main window,
 // their settings recalculate, and each is open at most once.
-#include <fstream>
 #include <iterator>
 #include <string>
 
@@ -10,20 +9,12 @@
 #include "resources/scientific_ids.h"
 #include "scenario.h"
 #include "window/main_window_state.h"
-
-namespace {
-constexpr int kFctButton = 162, kPrgButton = 181, kRegButton = 129;
-
-std::string fileContent(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-}  // namespace
+#include "tests/whole_file.h"
 
 TEST_F(Scenario, ProgrammersWindowComputesInNarrowIntegersWhileOpen) {
   run({"input:255+1"}, [](Window w) {
     EXPECT_EQ(text(w, ResultField), "256.0000");
-    driverClick(w, kPrgButton);
+    driverClick(w, ProgrammersButton);
     const Window prg = driverFindWindow(kProgrammersDialog);
     ASSERT_NE(prg, kNoWindow);
     EXPECT_EQ(text(prg, 0), "Programmers window");
@@ -40,7 +31,7 @@ TEST_F(Scenario, ProgrammersWindowComputesInNarrowIntegersWhileOpen) {
     EXPECT_EQ(driverFindWindow(kProgrammersDialog), kNoWindow);
     EXPECT_EQ(text(w, ResultField), "256.0000") << "floating point and the old precision again";
 
-    driverClick(w, kPrgButton);
+    driverClick(w, ProgrammersButton);
     const Window again = driverFindWindow(kProgrammersDialog);
     ASSERT_NE(again, kNoWindow);
     EXPECT_TRUE(isChecked(again, PrgWidth4)) << "every opening starts at 4 bytes";
@@ -50,7 +41,7 @@ TEST_F(Scenario, ProgrammersWindowComputesInNarrowIntegersWhileOpen) {
 
 TEST_F(Scenario, ProgrammersButtonsTypeAndWrapThroughTheMainWindow) {
   run({}, [](Window w) {
-    driverClick(w, kPrgButton);
+    driverClick(w, ProgrammersButton);
     const Window prg = driverFindWindow(kProgrammersDialog);
     ASSERT_NE(prg, kNoWindow);
     for (int id : {PrgHexPrefix, PrgDigitF, PrgDigitF, PrgAnd}) driverClick(prg, id);
@@ -68,7 +59,7 @@ TEST_F(Scenario, ProgrammersButtonsTypeAndWrapThroughTheMainWindow) {
 
 TEST_F(Scenario, ScientificWindowWrapsTypesAndSwitchesTheAngleMode) {
   run({"degree"}, [](Window w) {
-    driverClick(w, kFctButton);
+    driverClick(w, FunctionsButton);
     const Window fct = driverFindWindow(kScientificDialog);
     ASSERT_NE(fct, kNoWindow);
     EXPECT_EQ(text(fct, 0), "scientific functions");
@@ -87,7 +78,7 @@ TEST_F(Scenario, ScientificWindowWrapsTypesAndSwitchesTheAngleMode) {
     driverClick(fct, SciPi);
     EXPECT_EQ(text(w, FormulaField), "sin(90)*Pi");
 
-    driverClick(w, kFctButton);  // a second press only brings it forward
+    driverClick(w, FunctionsButton);  // a second press only brings it forward
     EXPECT_EQ(driverFindWindow(kScientificDialog), fct);
   });
 }
@@ -98,14 +89,14 @@ TEST_F(Scenario, ClosingTheScientificWindowStoresTheFormula) {
     SCOPED_TRACE(c.formula);
     run({}, [&](Window w) {
       driverType(w, FormulaField, c.formula);
-      driverClick(w, kFctButton);
+      driverClick(w, FunctionsButton);
       const Window fct = driverFindWindow(kScientificDialog);
       ASSERT_NE(fct, kNoWindow);
       if (c.stored) driverClick(fct, SciSqrt);
       driverClose(fct);
       EXPECT_EQ(driverFindWindow(kScientificDialog), kNoWindow);
     });
-    const std::string history = fileContent("HISTORY.TXT");
+    const std::string history = wholeFile("HISTORY.TXT");
     EXPECT_EQ(history.find("sqrt(2)\r\n") != std::string::npos, c.stored) << history;
   }
 }
@@ -114,7 +105,7 @@ TEST_F(Scenario, ClosingTheScientificWindowStoresTheFormula) {
 // the program that has them by then: the field waits in its window for them.
 TEST_F(Scenario, TheFirstTickLeavesTheKeysInAWindowThatHasThem) {
   run({}, [](Window w) {
-    driverClick(w, kRegButton);
+    driverClick(w, RegressionButton);
     const Window reg = driverFindWindow(kRegressionDialog);
     ASSERT_NE(reg, kNoWindow);
     driverType(reg, RegressionTargetField, "1");

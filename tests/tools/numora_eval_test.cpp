@@ -8,12 +8,13 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/capacities.h"
+#include "numora_version.h"
+#include "tests/whole_file.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define NUMORA_EVAL_SANITIZED 1
@@ -155,7 +156,7 @@ TEST(NumoraEval, UsageErrorsExitWithTwo) {
   EXPECT_EQ(help.out.rfind("numora-eval [OPTIONS] [FORMULA...]\n", 0), 0u);
   const Outcome version = run({"--version", "1+"});
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, "numora-eval 4.10\n");
+  EXPECT_EQ(version.out, std::string("numora-eval ") + kNumoraVersion + "\n");
 }
 
 namespace {
@@ -225,8 +226,7 @@ std::string withMemoryLimit(int kilobytes) {
 TEST(NumoraEval, ALineOverTheLimitGetsOneErrorLineAndIsReadPast) {
   const std::size_t limit = statedLineLimit();
   ASSERT_EQ(limit, kInputLineLimit);
-  std::ifstream manual(NUMORA_EVAL_MANUAL);
-  const std::string page((std::istreambuf_iterator<char>(manual)), std::istreambuf_iterator<char>());
+  const std::string page = wholeFile(NUMORA_EVAL_MANUAL);
   EXPECT_NE(page.find("up to " + std::to_string(limit) + " bytes"), std::string::npos) << "the manual page states it too";
   const std::string tooLong = "error: line too long: more than " + std::to_string(limit) + " bytes\n";
   // Blanks make an empty formula, the cheapest one to evaluate: the lines at the limit are answered

@@ -11,7 +11,7 @@ TEST_F(HeadlessBackend, DialogUnitsAreTwoPixelsAndMarginsThreeOnEverySide) {
   runMainWindow([](Window w) {
     EXPECT_EQ(windowRect(w, 0), (WindowRect{114, 30, 386, 198}));
     EXPECT_EQ(windowRect(w, ctl::kPlus), (WindowRect{106, 24, 34, 22}));
-    EXPECT_EQ(windowRect(w, 174), (WindowRect{54, 156, 310, 14})) << "a field without a margin";
+    EXPECT_EQ(windowRect(w, ctl::kStatus), (WindowRect{54, 156, 310, 14})) << "a field without a margin";
     // the template's 19,68,161,8 is the rectangle inside the margin
     EXPECT_EQ(windowRect(w, ctl::kFormula), (WindowRect{35, 133, 328, 22}));
     EXPECT_EQ(windowRect(w, ctl::kResult), (WindowRect{35, 171, 168, 22}));
@@ -100,7 +100,7 @@ TEST_F(HeadlessBackend, DismissedModalDialogIsDestroyedWhenItsLoopRegainsControl
               driverClick(w, ctl::kPlus);
               EXPECT_TRUE(ofKind(MsgDestroy).empty());
               EXPECT_FALSE(isVisible(w, 0));
-              EXPECT_EQ(driverFindWindow(kMainDialog), kNoWindow) << "no longer open";
+              EXPECT_EQ(driverFindWindow(kContractDialog), kNoWindow) << "no longer open";
               EXPECT_EQ(windowText(w, ctl::kFormula), "8") << "but not yet destroyed";
               driverClick(w, ctl::kPlus);
               EXPECT_EQ(ofKind(MsgCommand).size(), 1u) << "a user cannot reach it";
@@ -112,7 +112,7 @@ TEST_F(HeadlessBackend, DismissedModalDialogIsDestroyedWhenItsLoopRegainsControl
 
 TEST_F(HeadlessBackend, LoopWithoutAUserEndsEvenWhenTheProcedureRefusesToClose) {
   react([](Window, const Message& m) { return m.kind == MsgClose ? 1 : 0; });
-  EXPECT_EQ(runDialog(kMainDialog, recordingProcedure), 0);
+  EXPECT_EQ(runDialog(kContractDialog, recordingProcedure), 0);
   EXPECT_EQ(ofKind(MsgClose).size(), 1u);
   EXPECT_EQ(ofKind(MsgDestroy).size(), 1u);
 }
@@ -124,14 +124,14 @@ TEST_F(HeadlessBackend, UnknownTemplateMakesNoWindow) {
 }
 
 TEST_F(HeadlessBackend, DriverResetForgetsOpenWindowsWithoutDestroyingThem) {
-  Window tool = loadDialog(kMainDialog, recordingProcedure, kNoWindow);
+  Window tool = loadDialog(kContractDialog, recordingProcedure, kNoWindow);
   startTimer(tool, 1001, 800);
-  ASSERT_NE(driverFindWindow(kMainDialog), kNoWindow);
+  ASSERT_NE(driverFindWindow(kContractDialog), kNoWindow);
   driverReset();
-  EXPECT_EQ(driverFindWindow(kMainDialog), kNoWindow);
+  EXPECT_EQ(driverFindWindow(kContractDialog), kNoWindow);
   EXPECT_FALSE(controlExists(tool, ctl::kFormula));
   EXPECT_EQ(driverTimerInterval(tool, 1001), 0);
   EXPECT_TRUE(ofKind(MsgDestroy).empty());
-  Window next = loadDialog(kMainDialog, recordingProcedure, kNoWindow);
+  Window next = loadDialog(kContractDialog, recordingProcedure, kNoWindow);
   EXPECT_NE(next, tool) << "an old handle never names a new window";
 }

@@ -1,5 +1,5 @@
 // Reading and writing the colour file's bytes.
-#include "window/colour_file.h"
+#include "files/colour_file.h"
 
 #include <cstdint>
 

@@ -5,7 +5,9 @@
 #include <map>
 #include <string>
 
-using ProfileValues = std::map<std::string, std::string>;  // "application\nkey" -> bytes
+using ProfileValues = std::map<std::string, std::string>;  // profileSlot -> bytes
+// The name of a value among the values: "application\nkey".
+std::string profileSlot(const std::string& application, const std::string& key);
 
 // The values of a file's text. False when it is damaged; the values before the damage are kept.
 bool decodeProfileFile(const std::string& content, ProfileValues& values);

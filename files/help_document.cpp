@@ -1,5 +1,5 @@
 // Reading a help file into its panels.
-#include "window/help_document.h"
+#include "files/help_document.h"
 
 #include <cctype>
 #include <cstddef>
