@@ -6,10 +6,11 @@
 Makes COUNT random formulas (numbers of every notation, short decimals at the edges of their
 digits and exponents, the operators, the fifteen functions and unknown names, the constants,
 comments, the variables V, W, X, Y and Z with fields of their own, formulas cut short, typical
-sums and products of a few terms), then runs each binary once per mode over all of them with
---warnings and compares every output line and the exit status. The modes cover the sixteen
-output formats at several precisions, German, radians, the integer widths signed and unsigned,
-and --value. Prints the first differences and the counts; exits 1 when any line differs."""
+sums and products of a few terms, long ones of up to 300 terms in nested brackets), then runs
+each binary once per mode over all of them with --warnings and compares every output line and
+the exit status. The modes cover the sixteen output formats at several precisions, German,
+radians, the integer widths signed and unsigned, and --value; every other mode runs without the
+variable fields. Prints the first differences and the counts; exits 1 when any line differs."""
 import argparse
 import os
 import random
@@ -88,6 +89,13 @@ def formula(rng):
         f = "".join(rng.choice(SOUP) for _ in range(rng.randint(0, 24)))
     elif kind < 0.32:
         f = f[:rng.randint(0, len(f))]  # cut short, as while typing
+    elif kind < 0.36:
+        # long: many terms in brackets up to three deep, some in sines
+        terms = []
+        for _ in range(rng.randint(20, 300)):
+            opened = rng.randint(0, 3)
+            terms.append("".join(rng.choice(["(", "(", "sin("]) for _ in range(opened)) + operand(rng, 5) + ")" * opened)
+        f = "".join(t + rng.choice("+-*/+-") for t in terms[:-1]) + terms[-1]
     return f
 
 
