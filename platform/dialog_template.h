@@ -87,9 +87,10 @@ inline bool sameRadioGroup(const DialogTemplate& dialog, int a, int b) {
 const DialogTemplate* findDialogTemplate(int id);
 
 // What a screen reader says for a control that has no caption of its own (an entry field, the
-// spin button), in English or German, or nullptr: the control's caption is its name.
-const char* accessibleNameOf(int dialogId, int controlId, bool german);
+// spin button), in the program's language, or nullptr: the control's caption is its name.
+const char* accessibleNameOf(int dialogId, int controlId);
 
-// What a screen reader says before a control's own name, or nullptr: the label of a list whose
-// name is the entry it shows, the name of a group of radio buttons (for each of them).
-const char* accessibleLabelOf(int dialogId, int controlId, bool german);
+// What a screen reader says before a control's own name, in the program's language, or nullptr:
+// the label of a list whose name is the entry it shows, the name of a group of radio buttons (for
+// each of them).
+const char* accessibleLabelOf(int dialogId, int controlId);

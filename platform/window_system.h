@@ -195,7 +195,8 @@ void removeMenuEntry(Window window, int command);  // every entry of that comman
 // The frame offers no maximize, by button or by menu.
 void removeMaximize(Window window);
 // The toolkit's own texts (the buttons of message boxes, the edit menus of fields, the colour
-// chooser) in German or in English.
+// chooser) in German or in English; the controls' names for a screen reader are asked for again
+// (accessibleNameOf: the program answers in its language).
 void setToolkitLanguage(bool german);
 
 // Says `text` to a screen reader as news of the window's focused control (a result that appeared,

@@ -2,6 +2,7 @@
 // dialog units (origin bottom left, y upward), font, colours and styles.
 #include <iterator>
 
+#include "engine/engine_state.h"
 #include "platform/dialog_template.h"
 #include "resources/about_ids.h"
 #include "resources/main_ids.h"
@@ -207,47 +208,44 @@ namespace {
 // The names of the controls that show no caption of their own, in English and German.
 struct AccessibleName {
   int dialog, control;
-  const char* english;
-  const char* german;
+  MessagePair words;
 };
 constexpr AccessibleName kAccessibleNames[] = {
-    {kMainDialog, FormulaField, "formula", "Formel"},
-    {kMainDialog, ResultField, "result", "Ergebnis"},
-    {kMainDialog, StatusLine, "status", "Statuszeile"},
-    {kMainDialog, VField, "V", "V"},
-    {kMainDialog, WField, "W", "W"},
-    {kMainDialog, XField, "X", "X"},
-    {kMainDialog, YField, "Y", "Y"},
-    {kMainDialog, ZField, "Z", "Z"},
-    {kMainDialog, PrecisionSpin, "precision", "Genauigkeit"},
-    {kMainDialog, HistoryList, "history", "History"},
-    {kProgrammersDialog, PrgWarnings, "warnings", "Warnungen"},
-    {kRegressionDialog, RegressionTargetField, "target", "Ziel"},
-    {kRegressionDialog, RegressionMessageBox, "message", "Meldung"},
-    {kAboutDialog, AboutText, "about Numora", "Produktinfo Numora"},
+    {kMainDialog, FormulaField, {"formula", "Formel"}},
+    {kMainDialog, ResultField, {"result", "Ergebnis"}},
+    {kMainDialog, StatusLine, {"status", "Statuszeile"}},
+    {kMainDialog, VField, {"V", "V"}},
+    {kMainDialog, WField, {"W", "W"}},
+    {kMainDialog, XField, {"X", "X"}},
+    {kMainDialog, YField, {"Y", "Y"}},
+    {kMainDialog, ZField, {"Z", "Z"}},
+    {kMainDialog, PrecisionSpin, {"precision", "Genauigkeit"}},
+    {kMainDialog, HistoryList, {"history", "History"}},
+    {kProgrammersDialog, PrgWarnings, {"warnings", "Warnungen"}},
+    {kRegressionDialog, RegressionTargetField, {"target", "Ziel"}},
+    {kRegressionDialog, RegressionMessageBox, {"message", "Meldung"}},
+    {kAboutDialog, AboutText, {"about Numora", "Produktinfo Numora"}},
 };
 
 // The labels, each given to the control named and to the other radio buttons of its group.
 constexpr AccessibleName kAccessibleLabels[] = {
-    {kMainDialog, OutputFormatList, "output format", "Ausgabeformat"},
-    {kProgrammersDialog, PrgWidth4, "integer width", "Ganzzahlbreite"},
-    {kProgrammersDialog, PrgSigned, "sign", "Vorzeichen"},
+    {kMainDialog, OutputFormatList, {"output format", "Ausgabeformat"}},
+    {kProgrammersDialog, PrgWidth4, {"integer width", "Ganzzahlbreite"}},
+    {kProgrammersDialog, PrgSigned, {"sign", "Vorzeichen"}},
 };
-
-const char* inLanguage(const AccessibleName& a, bool german) { return german ? a.german : a.english; }
 
 }  // namespace
 
-const char* accessibleNameOf(int dialogId, int controlId, bool german) {
+const char* accessibleNameOf(int dialogId, int controlId) {
   for (const AccessibleName& a : kAccessibleNames)
-    if (a.dialog == dialogId && a.control == controlId) return inLanguage(a, german);
+    if (a.dialog == dialogId && a.control == controlId) return chooseText(a.words);
   return nullptr;
 }
 
-const char* accessibleLabelOf(int dialogId, int controlId, bool german) {
+const char* accessibleLabelOf(int dialogId, int controlId) {
   const DialogTemplate* dialog = findDialogTemplate(dialogId);
   for (const AccessibleName& a : kAccessibleLabels)
     if (a.dialog == dialogId && (a.control == controlId || (dialog && sameRadioGroup(*dialog, a.control, controlId))))
-      return inLanguage(a, german);
+      return chooseText(a.words);
   return nullptr;
 }

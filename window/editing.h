@@ -1,5 +1,5 @@
-// Editing of the formula and the variables, the main window's buttons, and the transfers
-// between the fields and the clipboard.
+// Editing of the formula and the variables: typing, keys, and the transfers between the fields
+// and the clipboard.
 #pragma once
 
 #include <string>
@@ -12,6 +12,9 @@ enum TypeMode { TypeKeys = 1, TypeOperator = 2 };
 // everything before it.
 void typeText(const std::string& text, TypeMode mode);
 void sendFocusedKey(Key key);
+// A field the program sets shows its text from the start; a formula that a button rewrote while
+// the user composes it keeps the cursor behind it, so that typing goes on at its end.
+void rewriteFormula(const std::string& text);
 void returnFocus();
 
 // Joins the clipboard's lines into one formula and puts it into `target` and the field.
@@ -23,8 +26,3 @@ void joinPastedLines(std::string& text);
 [[nodiscard]] bool readClipboardText(std::string& text);
 
 void appendVariableLines(std::string& text);
-
-// A main-window button (help mode off).
-void pressMainButton(int id);
-// A tool window's button as the main window handles it.
-void pressToolButton(int id);

@@ -12,6 +12,7 @@
 #include "window/editing.h"
 #include "window/help.h"
 #include "window/language.h"
+#include "window/main_buttons.h"
 #include "window/system_menu.h"
 #include "window/button_help.h"
 #include "window/history.h"

@@ -34,9 +34,9 @@ void choose(const FormatChoice& choice) {
   if (!choiceFromKeyboard()) returnFocus();
 }
 
-void start(Window window) {
-  startToolWindow(kProgrammersTool, window);
-  engine.intFormat.width = 4;  // every opening starts at 4 bytes; the sign is as it was left
+// Every opening starts at 4 bytes and precision 0; the sign is as it was left.
+void startIntegerMode(Window window) {
+  engine.intFormat.width = 4;
   setChecked(window, PrgWidth4, true);
   setChecked(window, engine.intFormat.isSigned ? PrgSigned : PrgUnsigned, true);
   mainState.savedPrecision = present.precision;
@@ -56,7 +56,8 @@ void closeProgrammersWindow(Window window) {
 int programmersWindowProcedure(Window window, const Message& message) {
   switch (message.kind) {
     case MsgInitDialog:
-      start(window);
+      startToolWindow(kProgrammersTool, window);
+      startIntegerMode(window);
       return 1;
     case MsgCommand:
       // in help mode the main window explains the button

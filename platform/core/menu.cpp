@@ -8,7 +8,6 @@ namespace platformcore {
 
 namespace {
 
-bool german = false;  // the toolkit's language
 ColourMenuTexts colourTexts;  // the program's words for the colour entries
 
 bool recolourable(const Dialog& dialog) {
@@ -118,9 +117,4 @@ void driverOpenMenu(Window window, int id) {
   if (hasWindowMenu(window)) chooseMenuEntry(window, id, scriptedMenuChoice());
 }
 
-bool platformcore::toolkitInGerman() { return german; }
-
-void setToolkitLanguage(bool inGerman) {
-  german = inGerman;
-  backendSetToolkitLanguage(inGerman);
-}
+void setToolkitLanguage(bool inGerman) { backendSetToolkitLanguage(inGerman); }

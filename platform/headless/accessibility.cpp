@@ -7,14 +7,14 @@ using namespace headless;
 
 void platformcore::backendAnnounce(Window, const std::string&) {}
 
-// A control named by the template is called so in the toolkit's language; a captioned one by its
+// A control named by the template is called so in the program's language; a captioned one by its
 // caption, a drop-down list by the entry it shows.
 std::string driverAccessibleName(Window window, int id) {
   noteDriverUse();
   const Dialog* dialog = findDialog(window);
   if (!dialog || !controlExists(window, id)) return {};
   if (id == 0) return windowText(window, 0);
-  if (const char* name = accessibleNameOf(dialog->templateId, id, toolkitInGerman())) return name;
+  if (const char* name = accessibleNameOf(dialog->templateId, id)) return name;
   switch (findControl(window, id)->kind) {
     case ControlKind::PushButton:
     case ControlKind::CheckBox:
@@ -30,6 +30,6 @@ std::string driverAccessibleLabel(Window window, int id) {
   noteDriverUse();
   const Dialog* dialog = findDialog(window);
   if (!dialog || id == 0 || !controlExists(window, id)) return {};
-  const char* label = accessibleLabelOf(dialog->templateId, id, toolkitInGerman());
+  const char* label = accessibleLabelOf(dialog->templateId, id);
   return label ? label : "";
 }

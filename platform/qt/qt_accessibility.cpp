@@ -130,12 +130,11 @@ void installAccessibility() {
 
 void nameControls(const Frame& frame, int templateId) {
   if (!frame.widget) return;
-  const bool german = toolkitInGerman();
   for (const Control& control : frame.controls) {
     if (!control.widget) continue;
-    if (const char* name = accessibleNameOf(templateId, control.id, german))
+    if (const char* name = accessibleNameOf(templateId, control.id))
       control.widget->setAccessibleName(fromCp850(name));
-    if (const char* label = accessibleLabelOf(templateId, control.id, german))
+    if (const char* label = accessibleLabelOf(templateId, control.id))
       labelFor(frame, control)->setText(fromCp850(label));
     if (control.kind == ControlKind::DropDownList) keepShownEntryDescribed(control.widget);
   }

@@ -53,6 +53,6 @@ const DialogTemplate* findDialogTemplate(int id) {
   return nullptr;
 }
 
-const char* accessibleNameOf(int, int, bool) { return nullptr; }
-const char* accessibleLabelOf(int, int, bool) { return nullptr; }
+const char* accessibleNameOf(int, int) { return nullptr; }
+const char* accessibleLabelOf(int, int) { return nullptr; }
 ShortcutTable findShortcutTable(int) { return {}; }

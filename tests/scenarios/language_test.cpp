@@ -1,5 +1,5 @@
 // The language reaches everything the program shows at once, whichever way the user chooses it: at
-// the start, from the menu, from the about dialog.
+// the start, from the menu, from the about dialog; and what a screen reader says of the controls.
 #include <string>
 #include <vector>
 
@@ -14,12 +14,12 @@ namespace {
 
 // The words of one language where the switch must reach.
 struct Words {
-  std::string foreground, inherited, back, usingHelp, bookTitle, sinTip, languageEntry;
+  std::string foreground, inherited, back, usingHelp, bookTitle, sinTip, languageEntry, formulaName, formatLabel;
 };
 const Words kEnglish = {"foreground colour ...", "the window's colours", "Back", "Using help",
-                        "documentation " + kNumoraTitle, "Ctrl+S", "german language"};
+                        "documentation " + kNumoraTitle, "Ctrl+S", "german language", "formula", "output format"};
 const Words kGerman = {"Vordergrundfarbe ...", "Farben des Fensters", "Zur\xC3\xBC" "ck", "Benutzung der Hilfe",
-                       "Dokumentation " + kNumoraTitle, "Strg+S", "english language"};
+                       "Dokumentation " + kNumoraTitle, "Strg+S", "english language", "Formel", "Ausgabeformat"};
 
 std::string entryText(Window w, int command) {
   for (const MenuEntry& e : driverMenuEntries(w))
@@ -39,6 +39,8 @@ void expectWords(Window main, const Words& words) {
   EXPECT_EQ(driverHelpBook().captions.usingHelp, words.usingHelp);
   EXPECT_EQ(driverHelpBook().title, words.bookTitle);
   EXPECT_EQ(windowText(main, 0), kNumoraTitle);
+  EXPECT_EQ(driverAccessibleName(main, FormulaField), words.formulaName) << "what a screen reader says";
+  EXPECT_EQ(driverAccessibleLabel(main, OutputFormatList), words.formatLabel);
 }
 
 void choose(Window w, int command) {
