@@ -3,7 +3,8 @@
 // unsigned, English or German, degrees or radians), its value formatted in one of the sixteen
 // output formats in turn. Return, text, message, warnings and the shown result must be the same
 // byte for byte. Formulas with the unknown X are also evaluated the solver's way, prepared once
-// for many values of X, against the evaluation of the whole text for each value.
+// for many values of X, against the evaluation of the whole text for each value; and each is
+// evaluated the display's way too, its value formatted without its text where it is one value.
 //
 //   numora_resolution_compare [COUNT [SEED]]     default 100000 formulas, seed 1
 //
@@ -17,6 +18,7 @@
 #include "bench/reference_resolution.h"
 #include "engine/engine_state.h"
 #include "engine/formula.h"
+#include "engine/operators.h"
 #include "present/output_formats.h"
 
 namespace {
@@ -62,6 +64,34 @@ Outcome run(const std::string& formula, const Mode& mode, bool reference) {
     std::string value = o.text;
     present.resultText = "-";
     formatResult(present.resultText, value);
+    o.shown = present.resultText;
+    o.formatMessage = engine.errorText;
+  }
+  return o;
+}
+
+// The display's way: a result that is one computed value is handed over as a value and formatted
+// from it. Its value text, message, warnings and shown result must be those of the whole text.
+Outcome runHeld(const std::string& formula, const Mode& mode, bool& held) {
+  enterMode(mode);
+  present.outputFormat = mode.format;
+  present.precision = mode.precision;
+  Outcome o;
+  o.text = formula;
+  HeldValue value;
+  o.returned = evaluateFormulaHeld(o.text, value);
+  held = value.held;
+  if (held) o.text = valueText(value.value);
+  o.message = engine.errorText;
+  for (int i = 0; i < kWarningCount; ++i) o.warnings[i] = engine.warningCounters[i];
+  if (o.returned && engine.errorText.empty()) {
+    present.resultText = "-";
+    if (held) {
+      formatValue(present.resultText, value.value);
+    } else {
+      std::string text = o.text;
+      formatResult(present.resultText, text);
+    }
     o.shown = present.resultText;
     o.formatMessage = engine.errorText;
   }
@@ -264,7 +294,7 @@ int main(int argc, char** argv) {
   std::mt19937 rng(seed);
   constexpr int kWidths[] = {0, 1, 2, 4};
   long evaluations = 0, differences = 0, succeeded = 0, formatted[kOutputFormatCount] = {};
-  long preparedDiffs = 0, preparedCount = 0, steppedCount = 0;
+  long preparedDiffs = 0, preparedCount = 0, steppedCount = 0, heldDiffs = 0, heldCount = 0;
   for (long n = 0; n < count; ++n) {
     const std::string formula = randomFormula(rng);
     int turn = static_cast<int>(n % kOutputFormatCount);
@@ -283,6 +313,12 @@ int main(int argc, char** argv) {
             if (!(previous == now)) {
               if (++differences <= 20) report(formula, mode, previous, now);
             }
+            bool held = false;
+            const Outcome display = runHeld(formula, mode, held);
+            heldCount += held ? 1 : 0;
+            if (!(display == now)) {
+              if (++heldDiffs <= 20) report(formula, mode, now, display);
+            }
             preparedDiffs += preparedDifferences(formula, mode, rng, preparedCount, steppedCount);
           }
   }
@@ -297,5 +333,7 @@ int main(int argc, char** argv) {
   std::printf("%ld formulas with an unknown prepared once (%ld of them as value steps) and evaluated for two values "
               "each: %ld differences\n",
               preparedCount, steppedCount, preparedDiffs);
-  return differences == 0 && preparedDiffs == 0 ? 0 : 1;
+  std::printf("%ld evaluations the display's way, %ld of them formatted from the value: %ld differences\n",
+              evaluations, heldCount, heldDiffs);
+  return differences == 0 && preparedDiffs == 0 && heldDiffs == 0 ? 0 : 1;
 }

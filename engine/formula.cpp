@@ -4,6 +4,7 @@
 #include "engine/formula.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
@@ -57,6 +58,21 @@ int firstPass(const std::string& formula, std::string& w, const std::vector<std:
     if (comment) {
       comment = c != ']';
       continue;
+    }
+    if (!probe && !codeCharacter && name.empty()) {
+      // The characters of nearly every formula, taken as the steps below take them: a digit or
+      // point is a number character and leaves the prefix as it was; these operators and brackets
+      // are not rewritten, end no name and end a prefix as the rule says.
+      if (isDigitChar(c) || c == '.') {
+        w += c;
+        continue;
+      }
+      if (c == '+' || c == '-' || c == '/' || c == '^' || c == '(' || c == ')' ||
+          (c == '*' && (i == 0 || formula[i - 1] != '*'))) {
+        w += c;
+        prefix = prefixInOperandAfter(w, w.size() - 1, prefix);
+        continue;
+      }
     }
     if (probe) {
       if (codeCharacter) {
@@ -159,9 +175,16 @@ int checkFormula(const std::string& w) {
     return 0;
   }
   if (!isNumberChar(w, 0) && !isBracket(w, 0) && !isLetter(w, 0)) return fail("number missing", "Zahl fehlt");
+  bool opB = isOperator(w, 0);
   for (std::size_t p = 0; p + 1 < w.size(); ++p) {
     const char a = w[p], b = w[p + 1];
-    const bool opA = isOperator(w, p), opB = isOperator(w, p + 1);
+    const bool opA = opB;
+    if (isDigitChar(a) && isDigitChar(b)) {
+      // two digits pass every check
+      opB = false;
+      continue;
+    }
+    opB = isOperator(w, p + 1);
     if (isBracket(w, p) && isBracket(w, p + 1) && a != b) {
       if (a == '(') return fail("number between brackets missing", "Zahl zwischen Klammern fehlt");
       return fail("operator between brackets missing", "Rechenzeichen zwischen Klammern fehlt");
@@ -212,6 +235,10 @@ int resolvePair(std::string& w, std::size_t open, std::size_t& start) {
 // end of what is written so far. A text that still holds an opening bracket when every pair is
 // resolved had a closing bracket before its opening one.
 int resolveBrackets(std::string& w) {
+  if (w.find('(') == std::string::npos) {
+    // no pair (and, balanced, no closing bracket): the text is the operator chain as it stands
+    return reduceOperators(w);
+  }
   std::string out;
   out.reserve(w.size());
   std::vector<std::size_t> opens;
@@ -284,9 +311,27 @@ void resolveKnownBrackets(std::string& w, std::vector<ExtReal>& values) {
   engine.values.clear();
 }
 
+// The text is one value mark and nothing else.
+bool isLoneValueMark(const std::string& w) {
+  if (w.size() < 2 || w[0] != kValueMark) return false;
+  for (std::size_t i = 1; i < w.size(); ++i)
+    if (!isDigitChar(w[i])) return false;
+  return true;
+}
+
 // The end of every evaluation: signs that met, the points, and the characters of a lone number.
-int finishValue(std::string& w, int topLevel) {
+// A top-level result that is one finite computed value may be handed over as it is (`held`): its
+// value text would pass every step below unchanged and read back to the same value.
+int finishValue(std::string& w, int topLevel, HeldValue* held = nullptr) {
   if (!engine.errorText.empty()) return 0;
+  if (held && isLoneValueMark(w)) {
+    const ExtReal value = markedValue(w);
+    if (std::isfinite(value)) {
+      held->value = value;
+      held->held = true;
+      return 1;
+    }
+  }
   if (topLevel) printValueMarks(w);
   const std::size_t signs = w.find("mm");
   if (signs != std::string::npos) w.erase(signs, 2);
@@ -316,10 +361,11 @@ bool containsOperator(const std::string& text) {
   return false;
 }
 
-// The rest of a top-level evaluation from the working copy on; the value text in `w`.
-int resolveWorking(std::string& w) {
+// The rest of a top-level evaluation from the working copy on; the value text in `w`, or the
+// value in `held`.
+int resolveWorking(std::string& w, HeldValue* held = nullptr) {
   if (checkBrackets(w) && !resolveBrackets(w)) return 0;
-  return finishValue(w, 1);
+  return finishValue(w, 1, held);
 }
 
 int checkBrackets(const std::string& text) {
@@ -624,24 +670,37 @@ bool runSteps(const PreparedFormula& prepared, const std::string& value, std::st
 
 }  // namespace
 
-int evaluateFormula(std::string& text, int topLevel) {
+namespace {
+
+int evaluateTopLevel(std::string& text, HeldValue* held) {
   engine.errorText.clear();
-  if (!topLevel) {
-    // A bracket's content holds no bracket: it only needs the operator turns. The formula was
-    // prepared as a whole, but a minus right behind "(" is a sign only now that it starts a
-    // text. The content is worked on in place: on a failure its caller drops it anyway.
-    prepareBracketContent(text);
-    if (!reduceOperators(text)) return 0;
-    return finishValue(text, 0);
-  }
   engine.values.clear();
   std::string w;
   bool preparable = true;
   if (!prepareText(text, w, nullptr, preparable)) return 0;
   if (engine.intFormat.width != 0 && !containsOperator(w)) w += "+0";
-  if (!resolveWorking(w)) return 0;
+  if (!resolveWorking(w, held)) return 0;
+  if (held && held->held) return 1;
   text.swap(w);
   return 1;
+}
+
+}  // namespace
+
+int evaluateFormulaHeld(std::string& text, HeldValue& held) {
+  held = HeldValue{};
+  return evaluateTopLevel(text, &held);
+}
+
+int evaluateFormula(std::string& text, int topLevel) {
+  if (topLevel) return evaluateTopLevel(text, nullptr);
+  engine.errorText.clear();
+  // A bracket's content holds no bracket: it only needs the operator turns. The formula was
+  // prepared as a whole, but a minus right behind "(" is a sign only now that it starts a
+  // text. The content is worked on in place: on a failure its caller drops it anyway.
+  prepareBracketContent(text);
+  if (!reduceOperators(text)) return 0;
+  return finishValue(text, 0);
 }
 
 int prepareFormula(const std::string& text, const std::vector<std::size_t>& probes, PreparedFormula& prepared) {

@@ -25,6 +25,17 @@ struct PreparedStep {
   ExtReal leftValue = 0, rightValue = 0;
 };
 
+// A top-level result that is one computed value, handed over without its value text.
+struct HeldValue {
+  bool held = false;
+  ExtReal value = 0;
+};
+
+// As evaluateFormula(text, 1), except that a result that is one finite computed value is left in
+// `held` and `text` keeps the formula: valueText(held.value) is the text evaluateFormula would
+// leave, and it reads back to held.value. Any other outcome is that of evaluateFormula.
+[[nodiscard]] int evaluateFormulaHeld(std::string& text, HeldValue& held);
+
 // A formula that is evaluated again and again with nothing changed but the value of one unknown,
 // as the solver's probes do: what does not depend on the value is done once.
 struct PreparedFormula {

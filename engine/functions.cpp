@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <string_view>
 
 #include "engine/fault_guard.h"
 #include "engine/number_reader.h"
@@ -13,7 +14,8 @@
 
 namespace {
 
-constexpr const char* kFunctionNames[] = {
+// string_view: a name is compared by its length first, and most names differ in it
+constexpr std::string_view kFunctionNames[] = {
     "sin", "cos", "tan", "asin", "acos", "atan", "log", "ln",
     "abs", "int", "frac", "sqr", "sqrt", "fac", "not",
 };
@@ -76,7 +78,7 @@ __attribute__((noipa)) bool computeFunction(int id, ExtReal x, ExtReal f, ExtRea
 
 const char* functionName(int id) {
   if (id < kFirstFunction || id >= kFirstFunction + kFunctionCount) return "";
-  return kFunctionNames[id - kFirstFunction];
+  return kFunctionNames[id - kFirstFunction].data();
 }
 
 int functionIdOf(const std::string& name) {
