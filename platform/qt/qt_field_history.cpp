@@ -179,11 +179,28 @@ void takeOverEditActions(Window window, int id, QMenu& menu) {
   }
 }
 
+// The same test as QKeyEvent::matches: the key with its modifiers, less the keypad's and the group
+// switch's, among the command's bindings, which the platform theme fixes for the whole run.
+bool isEditCommandKey(const QKeyEvent& key, int command) {
+  static const QList<QKeySequence> bindings[] = {QKeySequence::keyBindings(QKeySequence::Paste),
+                                                 QKeySequence::keyBindings(QKeySequence::Undo),
+                                                 QKeySequence::keyBindings(QKeySequence::Redo)};
+  const QList<QKeySequence>* of = command == QKeySequence::Paste  ? &bindings[0]
+                                  : command == QKeySequence::Undo ? &bindings[1]
+                                  : command == QKeySequence::Redo ? &bindings[2]
+                                                                  : nullptr;
+  if (!of) return key.matches(static_cast<QKeySequence::StandardKey>(command));
+  const QKeyCombination pressed((key.modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier)),
+                                static_cast<Qt::Key>(key.key()));
+  const QKeySequence search(pressed);
+  return of->contains(search);
+}
+
 bool fieldUndoKey(Window window, int id, const QKeyEvent& key) {
   if (!lineEditOf(window, id)) return false;
-  if (key.matches(QKeySequence::Undo))
+  if (isEditCommandKey(key, QKeySequence::Undo))
     backendFieldCommand(window, id, FieldCommand::Undo);
-  else if (key.matches(QKeySequence::Redo))
+  else if (isEditCommandKey(key, QKeySequence::Redo))
     backendFieldCommand(window, id, FieldCommand::Redo);
   else
     return false;

@@ -156,7 +156,7 @@ bool isMenuKey(const QKeyEvent* key) {
 bool controlEvent(Window window, int id, QWidget* widget, QEvent* event) {
   auto* field = qobject_cast<QLineEdit*>(widget);
   if (!field) return false;
-  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+  if (event->type() == QEvent::KeyPress && isEditCommandKey(*static_cast<QKeyEvent*>(event), QKeySequence::Paste)) {
     pasteIntoField(window, id);
     return true;
   }
@@ -298,10 +298,26 @@ bool keyChord(Window window, int id, QWidget* widget, const QKeyEvent* key) {
   return false;
 }
 
+// The events the filter below acts on; every other one (paints, update requests, key releases,
+// timers ...) passes at once, without looking up whose widget it is.
+bool filtered(QEvent::Type type) {
+  switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::ContextMenu:
+    case QEvent::Close:
+    case QEvent::Resize:
+    case QEvent::Move:
+    case QEvent::WindowStateChange:
+      return true;
+    default:
+      return false;
+  }
+}
+
 class EventFilter : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (!watched->isWidgetType()) return false;
+    if (!filtered(event->type()) || !watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
     Window window = kNoWindow;
     int id = 0;

@@ -190,6 +190,9 @@ void takeOverEditActions(Window window, int id, QMenu& menu);
 // The toolkit's undo and redo keys beyond the core's chords (QKeySequence::Undo, ::Redo) on an
 // entry field: true when the key was one of them and went to the field's own undo.
 bool fieldUndoKey(Window window, int id, const QKeyEvent& key);
+// QKeyEvent::matches for the edit commands a field takes over (Paste, Undo, Redo), with the
+// platform's bindings read once instead of at every key press.
+bool isEditCommandKey(const QKeyEvent& key, int command);
 // A paste made the line edit note about `entries` steps of its own undo (the characters it
 // replaced and inserted): when it has noted many, its undo is emptied at once.
 void noteToolkitUndo(Window window, int id, std::size_t entries);
