@@ -8,6 +8,11 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QProxyStyle>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <memory>
 
 #include "bench/keystroke_texts.h"
 
@@ -37,7 +42,12 @@ void drawChanges(QWidget* window) {
 
 void BM_BareLineEdit(benchmark::State& state) {
   const int characters = static_cast<int>(state.range(0));
+  // the toolkit's own style, not the calculator's (which keeps its line edits' panels)
+  const QStyle* shared = QApplication::style();
+  if (const auto* proxy = qobject_cast<const QProxyStyle*>(shared)) shared = proxy->baseStyle();
+  const std::unique_ptr<QStyle> plain(QStyleFactory::create(shared->name()));
   QLineEdit edit;
+  if (plain) edit.setStyle(plain.get());
   edit.setMaxLength(32767);
   edit.setText(QString::fromLatin1(keystrokeFormula(characters).c_str()));
   edit.show();

@@ -72,6 +72,7 @@ int startWindowSystem(int& argc, char** argv, std::string& reason) {
   application = new QApplication(applicationArgc, applicationArgv.data());
   installAccessibility();
   application->setQuitOnLastWindowClosed(false);
+  installPanelCache(*application);
   // The program's icon in every size that desktop/icons holds up to 64 pixels, for its windows and
   // the task bar, decoded at build time (icon_pixels.h); the desktop entry's name ties the windows
   // to the menu entry.

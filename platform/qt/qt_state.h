@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+class QApplication;
 
 #include <map>
 #include <string>
@@ -193,6 +194,9 @@ bool fieldUndoKey(Window window, int id, const QKeyEvent& key);
 // QKeyEvent::matches for the edit commands a field takes over (Paste, Undo, Redo), with the
 // platform's bindings read once instead of at every key press.
 bool isEditCommandKey(const QKeyEvent& key, int command);
+// The application's style, with line edit panels drawn again from their last pixels where those
+// are the same (qt_panel_cache.cpp).
+void installPanelCache(QApplication& application);
 // A paste made the line edit note about `entries` steps of its own undo (the characters it
 // replaced and inserted): when it has noted many, its undo is emptied at once.
 void noteToolkitUndo(Window window, int id, std::size_t entries);
