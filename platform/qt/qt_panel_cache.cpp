@@ -17,6 +17,9 @@
 
 namespace qtbackend {
 
+bool panelCacheInUse = true;
+long panelCacheHits = 0;
+
 namespace {
 
 struct PanelKey {
@@ -48,7 +51,7 @@ class PanelCacheStyle : public QProxyStyle {
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
     PanelKey key;
-    QImage* image = element == PE_PanelLineEdit ? imageOf(option, painter, widget, key) : nullptr;
+    QImage* image = element == PE_PanelLineEdit && panelCacheInUse ? imageOf(option, painter, widget, key) : nullptr;
     if (!image) {
       QProxyStyle::drawPrimitive(element, option, painter, widget);
       return;
@@ -59,6 +62,7 @@ class PanelCacheStyle : public QProxyStyle {
       painter->setCompositionMode(QPainter::CompositionMode_Source);
       painter->drawImage(option->rect.topLeft(), kept.after);
       painter->restore();
+      ++panelCacheHits;
       return;
     }
     kept.key = key;

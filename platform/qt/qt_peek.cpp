@@ -114,6 +114,31 @@ int qtDrawnPixel(Window window, int id, int x, int y) {
   return static_cast<int>(image.pixel(x, y) & 0xFFFFFF);
 }
 
+PanelCheck qtCheckPanel(Window window, int id) {
+  PanelCheck check;
+  QWidget* widget = widgetOf(window, id);
+  if (!widget) return check;
+  const auto drawn = [widget](bool kept, QColor beneath = Qt::white) {
+    panelCacheInUse = kept;
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(beneath);
+    widget->render(&image);
+    panelCacheInUse = true;
+    return image;
+  };
+  const long before = panelCacheHits;
+  const bool enabled = widget->isEnabled();
+  drawn(true);
+  check.sameAsStyle[0] = drawn(true) == drawn(false);
+  check.sameAsStyle[1] = drawn(true, Qt::darkGray) == drawn(false, Qt::darkGray);  // other pixels beneath
+  drawn(true);
+  widget->setEnabled(!enabled);
+  check.sameAsStyle[2] = drawn(true) == drawn(false);
+  widget->setEnabled(enabled);
+  check.keptPanelsUsed = panelCacheHits - before;
+  return check;
+}
+
 std::vector<ShownListLine> qtHelpViewerList(const std::string& accessibleName) {
   std::vector<ShownListLine> lines;
   for (QWidget* top : QApplication::topLevelWidgets())

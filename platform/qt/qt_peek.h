@@ -24,6 +24,13 @@ ShownControl qtShownControl(Window window, int id);
 // 0xRRGGBB of the pixel at (x, y) of the control as it draws itself (origin its top left; negative
 // counts from the right or the bottom edge); -1 when there is no such control.
 int qtDrawnPixel(Window window, int id, int x, int y);
+// An entry field drawn (into an image, as into the window's) three times: as it is, over other
+// pixels, then disabled, each compared pixel for pixel with the style's own drawing of it then.
+struct PanelCheck {
+  long keptPanelsUsed = 0;  // drawings copied from the field's kept panel
+  bool sameAsStyle[3] = {false, false, false};
+};
+PanelCheck qtCheckPanel(Window window, int id);
 int qtClientHeight(Window window);
 // The system's palette for the windows made from now on: a dark one, or the style's own.
 void qtUseSystemPalette(bool dark);

@@ -197,6 +197,8 @@ bool isEditCommandKey(const QKeyEvent& key, int command);
 // The application's style, with line edit panels drawn again from their last pixels where those
 // are the same (qt_panel_cache.cpp).
 void installPanelCache(QApplication& application);
+extern bool panelCacheInUse;  // false: every panel drawn by the style (for the tests' comparison)
+extern long panelCacheHits;   // panels copied from their kept pixels
 // A paste made the line edit note about `entries` steps of its own undo (the characters it
 // replaced and inserted): when it has noted many, its undo is emptied at once.
 void noteToolkitUndo(Window window, int id, std::size_t entries);
