@@ -40,6 +40,12 @@ inline constexpr int kRecursionLimit = kSubstitutionTurns + 1;
 // needs it.
 inline constexpr int kMaxPrecision = 16;
 
+// The earlier formulas the "undo" button goes back through: the newest ones, as long as they and
+// their records hold no more than this many bytes (at least 139 of the longest formulas, and
+// thousands of short ones). A formula joins them after standing for 2.4 s, so a session of many
+// hours would otherwise keep every formula it ever showed.
+inline constexpr std::size_t kUndoStackBytes = std::size_t{1} << 20;
+
 // The formulas that the history file keeps; comment entries are all kept.
 inline constexpr std::size_t kFormulasKept = 20;
 

@@ -82,8 +82,8 @@ void driverHelpChoosePage(int page);
 void driverHelpFollowLink(const std::string& link);
 
 // What a screen reader says of a control (id 0: the window): its name, and what it says before the
-// name (a list's label, a radio button's group); empty when there is no such control. Every text
-// announced, in order.
+// name (a list's label, a radio button's group); empty when there is no such control. The texts
+// announced, in order (the newest ones: a long run keeps no more than a few hundred).
 std::string driverAccessibleName(Window window, int id);
 std::string driverAccessibleLabel(Window window, int id);
 const std::vector<std::string>& driverAnnouncements();

@@ -30,6 +30,19 @@ void showWarnings() {
   if (mainState.programmersWindow != kNoWindow) sendUserMessage(mainState.programmersWindow, UmShowWarnings, 0);
 }
 
+// The snapshot joins the undo stack; the oldest formulas go as far as the stack holds more than
+// kUndoStackBytes (the newest one stays).
+void pushUndoSnapshot() {
+  std::vector<std::string>& stack = mainState.undoStack;
+  stack.push_back(mainState.undoSnapshot);
+  std::size_t bytes = 0, kept = 0;
+  for (auto it = stack.rbegin(); it != stack.rend(); ++it, ++kept) {
+    bytes += sizeof(std::string) + it->size();
+    if (bytes > kUndoStackBytes && kept > 0) break;
+  }
+  stack.erase(stack.begin(), stack.end() - static_cast<std::ptrdiff_t>(kept));
+}
+
 }  // namespace
 
 VariableSeam mainWindowVariableSeam() {
@@ -42,7 +55,7 @@ VariableSeam mainWindowVariableSeam() {
 void recalculate() {
   if (mainState.suppressRecalc) return;
   if (mainState.snapshotPending) {
-    mainState.undoStack.push_back(mainState.undoSnapshot);
+    pushUndoSnapshot();
     mainState.snapshotPending = false;
   }
   mainState.formulaFieldText = windowText(mainWindow(), FormulaField);

@@ -4,9 +4,13 @@
 
 using namespace platformcore;
 
+// The record is kept in a running program too, where every pause after a change announces its
+// result: it keeps the newest announcements only, so that a long session does not keep them all.
 void announce(Window window, const std::string& text) {
   if (!isOpen(window)) return;
-  if (!text.empty()) recorded().announcements.push_back(text);
+  std::vector<std::string>& said = recorded().announcements;
+  if (!text.empty()) said.push_back(text);
+  if (said.size() > kAnnouncementsKept) said.erase(said.begin(), said.end() - kAnnouncementsKept / 2);
   backendAnnounce(window, text);
 }
 

@@ -36,6 +36,9 @@ void backendDestroyControl(Window window, int id);
 void backendClick(Window window, int id);
 // Inserts at the cursor of an entry field, replacing a selection, as far as its limit allows.
 void backendInsertText(Window window, int id, const std::string& text);
+// An entry field's own chord (its undo and redo take the steps of its EditHistory); a change of
+// the text is notified as any other.
+void backendFieldCommand(Window window, int id, FieldCommand command);
 
 // The modal loop of a shown dialog: it runs runScriptOnce once, and returns when the dialog is
 // dismissed.

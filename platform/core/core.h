@@ -59,6 +59,9 @@ struct Dialog {
   Frame* frame = nullptr;  // made by backendCreateFrame, freed by backendDestroyFrame
 };
 
+// The announcements the record keeps at most; past them the older half goes.
+inline constexpr std::size_t kAnnouncementsKept = 1000;
+
 // What reached the user and what the driver has set up, kept until the driver is reset.
 struct Recorded {
   void (*script)(void*) = nullptr;
@@ -125,8 +128,13 @@ void pressEscape(Window window);   // the cancel command, then the default handl
 // then it is inserted at the cursor as far as the field's limit allows.
 void pasteIntoField(Window window, int id);
 
+// What an entry field's own chords do: Ctrl+A selects its whole text, Ctrl+Z takes its newest
+// change back (undo), Ctrl+Shift+Z and Ctrl+Y make the newest undone one again (redo).
+enum class FieldCommand { SelectAll, Undo, Redo };
+
 // A key chord that reached control `id` (0: the frame) of the window that has the keyboard: a
-// shortcut of the window's family presses its button as a click does, Return presses a focused
+// shortcut of the window's family presses its button as a click does, an entry field's own chord
+// (FieldCommand) goes to the field before any shortcut, Return presses a focused
 // push button or chooses a list's current entry, the arrows move through a radio group or a list.
 // True when it was used; the control then does not get it.
 bool pressChord(Window window, int id, const Chord& chord);

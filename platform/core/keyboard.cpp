@@ -1,5 +1,5 @@
-// The keyboard beyond typing, on either backend: the chords of the shortcut tables, Return on a
-// focused push button, the arrows in a radio group and in a list box, F6 from window to window. A
+// The keyboard beyond typing, on either backend: an entry field's own chords (select all, undo,
+// redo), the chords of the shortcut tables, Return on a focused push button, the arrows in a radio group and in a list box, F6 from window to window. A
 // backend hands over each key chord that reaches a control; what is done here is what a click or a
 // choice would do.
 #include <algorithm>
@@ -65,6 +65,25 @@ std::vector<int> radioGroupOf(Window window, int id) {
     if (sameRadioGroup(from, id, from.controls[i].id) && reachable(window, from.controls[i].id))
       group.push_back(from.controls[i].id);
   return group;
+}
+
+constexpr struct {
+  const char* chord;
+  FieldCommand command;
+} kFieldChords[] = {{"Ctrl+A", FieldCommand::SelectAll},
+                    {"Ctrl+Z", FieldCommand::Undo},
+                    {"Ctrl+Shift+Z", FieldCommand::Redo},
+                    {"Ctrl+Y", FieldCommand::Redo}};
+
+bool fieldChord(const Chord& chord, FieldCommand& command) {
+  for (const auto& row : kFieldChords) {
+    Chord bound;
+    if (parseChord(row.chord, bound) && bound.modifiers == chord.modifiers && bound.key == chord.key) {
+      command = row.command;
+      return true;
+    }
+  }
+  return false;
 }
 
 bool arrowChoosing = false;
@@ -166,8 +185,12 @@ bool pressChord(Window window, int id, const Chord& chord) {
     moveToWindow(window, (chord.modifiers & ChordShift) ? -1 : 1);
     return true;
   }
-  if (chord.modifiers != 0) return pressShortcut(window, chord);
   const ControlTemplate* control = id != 0 && reachable(window, id) ? controlOf(window, id) : nullptr;
+  if (FieldCommand command; control && control->kind == ControlKind::EntryField && fieldChord(chord, command)) {
+    backendFieldCommand(window, id, command);
+    return true;
+  }
+  if (chord.modifiers != 0) return pressShortcut(window, chord);
   if (!control) return false;
   switch (control->kind) {
     case ControlKind::PushButton:

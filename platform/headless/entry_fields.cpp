@@ -1,5 +1,5 @@
 // Headless entry fields: their text within its limit, the cursor and the selection, typing and the
-// editing keys, each change notified before the call returns.
+// editing keys, undo and redo of the user's changes, each change notified before the call returns.
 #include <algorithm>
 #include <string>
 
@@ -57,6 +57,8 @@ void moveCursor(Control& control, Key key) {
   placeCursor(control, to);
 }
 
+FieldState stateOf(const Control& control) { return {control.text, control.cursor, control.anchor}; }
+
 // Keeps the text within the limit; the cursor stays inside the text.
 void cutToLimit(Control& control) {
   if (length(control) <= control.limit) return;
@@ -74,8 +76,10 @@ void insertAtCursor(Window window, int id, const std::string& text) {
   const int room = control->limit - (length(*control) - (to - from));
   const std::string taken = text.substr(0, static_cast<std::size_t>(std::max(room, 0)));
   if (taken.empty() && from == to) return;
+  const FieldState before = stateOf(*control);
   control->text.replace(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from), taken);
   placeCursor(*control, from + static_cast<int>(taken.size()));
+  noteEdit(control->edits, before, stateOf(*control));
   notify(window, id, NotifyChanged);
 }
 
@@ -101,6 +105,7 @@ void setWindowText(Window window, int id, const std::string& text) {
   control->text = text;
   cutToLimit(*control);
   placeCursor(*control, 0);
+  forgetEdits(control->edits);  // as the line edit forgets its undo at a new text
   if (control->text != before) notify(window, id, NotifyChanged);
 }
 
@@ -111,7 +116,9 @@ void setTextLimit(Window window, int id, int limit) {
   control->limit = std::max(limit, 0);
   int before = length(*control);
   cutToLimit(*control);
-  if (length(*control) != before) notify(window, id, NotifyChanged);
+  if (length(*control) == before) return;
+  forgetEdits(control->edits);
+  notify(window, id, NotifyChanged);
 }
 
 void typeCharacter(Window window, int id, char character) {
@@ -119,8 +126,10 @@ void typeCharacter(Window window, int id, char character) {
   if (!control || isReadOnly(*control)) return;
   int from = selectionStart(*control), to = selectionEnd(*control);
   if (length(*control) - (to - from) + 1 > control->limit) return;  // a full field takes nothing
+  const FieldState before = stateOf(*control);
   control->text.replace(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from), 1, character);
   placeCursor(*control, from + 1);
+  noteEdit(control->edits, before, stateOf(*control));
   notify(window, id, NotifyChanged);
 }
 
@@ -134,8 +143,36 @@ void sendKey(Window window, int id, Key key) {
     return;
   }
   if (isReadOnly(*control)) return;
-  if (eraseAtCursor(*control, key == Key::Backspace)) notify(window, id, NotifyChanged);
+  const FieldState before = stateOf(*control);
+  if (!eraseAtCursor(*control, key == Key::Backspace)) return;
+  noteEdit(control->edits, before, stateOf(*control));
+  notify(window, id, NotifyChanged);
 }
+
+namespace platformcore {
+
+// Undo and redo give the field the text and the selection of that step, within its limit.
+void backendFieldCommand(Window window, int id, FieldCommand command) {
+  Control* control = entry(window, id);
+  if (!control) return;
+  if (command == FieldCommand::SelectAll) {
+    control->anchor = 0;
+    control->cursor = length(*control);
+    return;
+  }
+  if (isReadOnly(*control)) return;
+  FieldState result;
+  const bool taken = command == FieldCommand::Undo ? undoEdit(control->edits, stateOf(*control), result)
+                                                   : redoEdit(control->edits, stateOf(*control), result);
+  if (!taken) return;
+  control->text = result.text;
+  cutToLimit(*control);
+  control->cursor = std::clamp(result.cursor, 0, length(*control));
+  control->anchor = std::clamp(result.anchor, 0, length(*control));
+  notify(window, id, NotifyChanged);
+}
+
+}  // namespace platformcore
 
 void headlessSelect(Window window, int id, int anchor, int cursor) {
   Control* control = entry(window, id);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/core.h"
+#include "platform/core/edit_history.h"
 
 namespace platformcore {
 
@@ -25,6 +26,7 @@ struct Control {
   int cursor = 0;  // between characters: 0 is before the first one
   int anchor = 0;  // the other end of the selection; equal to `cursor` when nothing is selected
   int limit = INT_MAX;
+  EditHistory edits;  // of an entry field: the user's changes, for undo and redo
   bool checked = false;
   std::vector<std::string> items;
   int selection = -1;

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -117,12 +116,9 @@ void setWindowText(Window window, int id, const std::string& text) {
   if (!control || !control->widget) return;
   QWidget* widget = control->widget;
   switch (control->kind) {
-    case ControlKind::EntryField: {
-      QPointer<QLineEdit> field = static_cast<QLineEdit*>(widget);
-      field->setText(fromCp850(text));
-      if (field) field->setCursorPosition(0);  // the notification may have destroyed it
+    case ControlKind::EntryField:
+      setFieldText(window, id, fromCp850(text));
       break;
-    }
     case ControlKind::MultiLineEntry: {
       // The program ends lines with CR LF; the widget with LF.
       auto* field = static_cast<QPlainTextEdit*>(widget);
@@ -152,9 +148,7 @@ void setWindowText(Window window, int id, const std::string& text) {
 }
 
 // A text longer than the new limit is cut, and that notifies like any other change.
-void setTextLimit(Window window, int id, int limit) {
-  if (auto* field = widgetOf<QLineEdit>(window, id)) field->setMaxLength(std::max(limit, 0));
-}
+void setTextLimit(Window window, int id, int limit) { setFieldLimit(window, id, limit); }
 
 namespace qtbackend {
 

@@ -173,7 +173,7 @@ QWidget* makeWidget(Window window, const ControlTemplate& from, QWidget* frame) 
       field->setFrame((from.style & StyleMargin) != 0);
       field->setMaxLength(kEntryFieldLimit);
       field->setText(fromCp850(from.text ? from.text : ""));
-      QObject::connect(field, &QLineEdit::textChanged, field, [window, id] { notify(window, id, NotifyChanged); });
+      watchEdits(window, id, field);
       return field;
     }
     case ControlKind::MultiLineEntry: {
@@ -338,6 +338,7 @@ void buildDialog(Window window, Frame& dialog, const DialogTemplate& from, QWidg
       control.rect.cx += 2 * kEntryMargin;
       control.rect.cy += 2 * kEntryMargin;
     }
+    startEdits(control);
     dialog.controls.push_back(control);
   }
   placeControls(dialog);

@@ -144,7 +144,10 @@ void backendInsertText(Window window, int id, const std::string& text) {
   const Control* control = findControl(window, id);
   QWidget* widget = control ? control->widget.data() : nullptr;
   if (auto* field = qobject_cast<QLineEdit*>(widget); field && !field->isReadOnly()) {
-    field->insert(fromCp850(text));
+    const QString inserted = fromCp850(text);
+    const std::size_t entries = static_cast<std::size_t>(field->selectedText().size() + inserted.size());
+    field->insert(inserted);
+    noteToolkitUndo(window, id, entries);
   } else if (auto* lines = qobject_cast<QPlainTextEdit*>(widget); lines && !lines->isReadOnly()) {
     // The program ends lines with CR LF; the widget with LF.
     lines->insertPlainText(fromCp850(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));

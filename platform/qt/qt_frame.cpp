@@ -151,7 +151,8 @@ bool isMenuKey(const QKeyEvent* key) {
 }
 
 // A paste into an entry field, from the keyboard or from the field's own menu, takes the
-// program's way (pasteIntoField) instead of the field's.
+// program's way (pasteIntoField) instead of the field's, and its undo and redo the field's
+// bounded history instead of the line edit's own.
 bool controlEvent(Window window, int id, QWidget* widget, QEvent* event) {
   auto* field = qobject_cast<QLineEdit*>(widget);
   if (!field) return false;
@@ -159,14 +160,11 @@ bool controlEvent(Window window, int id, QWidget* widget, QEvent* event) {
     pasteIntoField(window, id);
     return true;
   }
+  if (event->type() == QEvent::KeyPress && fieldUndoKey(window, id, *static_cast<QKeyEvent*>(event))) return true;
   const bool menuKey = event->type() == QEvent::KeyPress && isMenuKey(static_cast<QKeyEvent*>(event));
   if (event->type() == QEvent::ContextMenu || menuKey) {
     QPointer<QMenu> menu = field->createStandardContextMenu();
-    for (QAction* action : menu->actions()) {
-      if (action->objectName() != QLatin1String("edit-paste")) continue;
-      QObject::disconnect(action, &QAction::triggered, field, &QLineEdit::paste);
-      QObject::connect(action, &QAction::triggered, field, [window, id] { pasteIntoField(window, id); });
-    }
+    takeOverEditActions(window, id, *menu);
     const QPoint where = menuKey ? field->mapToGlobal(field->rect().center())
                                  : static_cast<QContextMenuEvent*>(event)->globalPos();
     if (hasWindowMenu(window))

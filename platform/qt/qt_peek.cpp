@@ -192,6 +192,11 @@ int qtDroppedEntries(Window window, int id) {
   return list ? list->maxVisibleItems() : 0;
 }
 
+bool qtLineEditKeepsUndo(Window window, int id) {
+  const auto* field = qobject_cast<QLineEdit*>(widgetOf(window, id));
+  return field && (field->isUndoAvailable() || field->isRedoAvailable());
+}
+
 bool qtWaitUntilActive(Window window, int milliseconds) {
   QWidget* frame = widgetOf(window, 0);
   return frame && QTest::qWaitForWindowActive(frame, milliseconds);
@@ -231,6 +236,8 @@ void qtUserPress(Window window, UserKey key) {
     case UserKey::F1: QTest::keyClick(target, Qt::Key_F1); break;
     case UserKey::Tab: QTest::keyClick(target, Qt::Key_Tab); break;
     case UserKey::Paste: QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier); break;
+    case UserKey::Undo: QTest::keySequence(target, QKeySequence(QKeySequence::Undo)); break;
+    case UserKey::Redo: QTest::keySequence(target, QKeySequence(QKeySequence::Redo)); break;
     case UserKey::Menu: QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier); break;
   }
 }

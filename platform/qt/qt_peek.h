@@ -44,6 +44,10 @@ void qtHelpViewerFollowLink(const std::string& target);
 // The reader clicks the viewer's button of that caption; false when it is not there or not enabled.
 bool qtHelpViewerPress(const std::string& caption);
 
+// The entry field's line edit holds steps of its own undo or redo (the field's undo is the
+// window-system layer's, and the line edit's own is emptied whenever it has noted much).
+bool qtLineEditKeepsUndo(Window window, int id);
+
 // Runs the event loop until the window is the active one, at most `milliseconds`.
 bool qtWaitUntilActive(Window window, int milliseconds);
 // Runs the event loop for `milliseconds` (timers fire, window system events arrive).
@@ -52,7 +56,8 @@ void qtProcessEvents(int milliseconds);
 // The user: a mouse click in the middle of a control; keys into the window's focused widget.
 void qtUserClick(Window window, int id);
 void qtUserRightClick(Window window, int id);  // mouse button 2
-enum class UserKey { Escape, F1, Tab, Paste, Menu };  // Paste: Ctrl+V; Menu: Shift+F10
+// Paste: Ctrl+V; Menu: Shift+F10; Undo, Redo: the toolkit's keys for them (Ctrl+Z, Ctrl+Shift+Z)
+enum class UserKey { Escape, F1, Tab, Paste, Menu, Undo, Redo };
 void qtUserPress(Window window, UserKey key);
 void qtUserTypes(Window window, const std::string& utf8);
 

@@ -18,9 +18,12 @@
 #include <vector>
 
 #include "platform/core/core.h"
+#include "platform/core/edit_history.h"
 
 class QDialog;
 class QEventLoop;
+class QKeyEvent;
+class QLineEdit;
 class QMenu;
 class QPoint;
 class QTimer;
@@ -36,6 +39,14 @@ struct Control {
   // Pixels in the client area, origin bottom left; of an entry field with a margin the rectangle
   // around the margin, of a drop-down list the box together with its dropped list.
   WindowRect rect;
+  // Of an entry field (qt_field_history.cpp): the user's changes for undo and redo, the field as
+  // it stood last (UTF-8, positions in bytes), who makes the change under way, how much the line
+  // edit's own undo has noted since it was last emptied, and whether emptying it is on its way.
+  EditHistory edits;
+  FieldState shown;
+  enum class Change { ByUser, ByProgram } changing = Change::ByUser;
+  std::size_t toolkitNoted = 0;
+  bool toolkitDropPending = false;
 };
 
 struct Frame {
@@ -165,6 +176,23 @@ void popupWindowMenu(Window window, int id, const QPoint& where, QMenu* extended
 void paletteColours(QWidget* widget, ControlKind kind, int foreground, int background);
 // The contrast of two colours (1 to 21), as the web's accessibility guidelines define it.
 double contrast(const QColor& a, const QColor& b);
+// An entry field's undo is the core's bounded EditHistory, not the line edit's own, which keeps
+// every character of every change for as long as the field lives. watchEdits makes a new field
+// note the user's changes; a text the program sets ends the history (setFieldText, and
+// setFieldLimit when it cuts the text); takeOverEditActions gives a field's standard menu that
+// undo instead of the line edit's (backendFieldCommand), and the program's paste
+// (pasteIntoField).
+void watchEdits(Window window, int id, QLineEdit* field);
+void startEdits(Control& control);  // the new control's field as it stands
+void setFieldText(Window window, int id, const QString& text);
+void setFieldLimit(Window window, int id, int limit);
+void takeOverEditActions(Window window, int id, QMenu& menu);
+// The toolkit's undo and redo keys beyond the core's chords (QKeySequence::Undo, ::Redo) on an
+// entry field: true when the key was one of them and went to the field's own undo.
+bool fieldUndoKey(Window window, int id, const QKeyEvent& key);
+// A paste made the line edit note about `entries` steps of its own undo (the characters it
+// replaced and inserted): when it has noted many, its undo is emptied at once.
+void noteToolkitUndo(Window window, int id, std::size_t entries);
 void deliverKey(QWidget* widget, int qtKey, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // One typed character (code page 850), as its key press.
 void deliverCharacter(QWidget* widget, char character);

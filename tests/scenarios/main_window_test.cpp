@@ -140,6 +140,36 @@ TEST_F(Scenario, UndoBringsBackAFormulaThatStoodForThreeTicks) {
   });
 }
 
+// 300 formulas of 5,000 characters (1.5 MB), each standing for three ticks: "undo" goes back
+// through the newest of them, newest first, and holds no more of them than its bound.
+TEST_F(Scenario, UndoKeepsTheNewestFormulasOfALongSessionWithinItsBound) {
+  constexpr int kFormulas = 300;
+  constexpr std::size_t kLength = 5000;  // the clipboard button takes up to 5,998
+  auto formula = [](int i) {
+    std::string text = std::to_string(i);
+    while (text.size() < kLength) text += "+1";
+    return text;
+  };
+  run({}, [&](Window w) {
+    for (int i = 0; i < kFormulas; ++i) {
+      copyToClipboard(formula(i));
+      driverClick(w, 170);  // Z→
+      for (int t = 0; t < 3; ++t) driverTick(w, kMainTimer);
+    }
+    copyToClipboard("1");
+    driverClick(w, 170);
+    int undone = 0;
+    for (; undone < kFormulas; ++undone) {
+      driverClick(w, 163);
+      if (text(w, FormulaField).empty()) break;
+      ASSERT_TRUE(text(w, FormulaField) == formula(kFormulas - 1 - undone)) << "undo " << undone;
+    }
+    EXPECT_LT(undone, kFormulas) << "the oldest formulas are gone";
+    EXPECT_LE(undone * kLength, kUndoStackBytes);
+    EXPECT_GE(undone * kLength, kUndoStackBytes / 2);
+  });
+}
+
 TEST_F(Scenario, QuickChangesLeaveNoUndoEntry) {
   run({}, [](Window w) {
     driverType(w, FormulaField, "1");

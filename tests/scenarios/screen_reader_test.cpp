@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/core.h"
 #include "resources/programmers_ids.h"
 #include "scenario.h"
 #include "window/about_dialog.h"
@@ -121,6 +122,20 @@ TEST_F(Scenario, ResultOrMessageIsToldWhenTheTypingPauses) {
     EXPECT_EQ(focusedControl(w), FormulaField) << "the keys stay where they were";
     choose(w, MenuLanguage);
     EXPECT_EQ(typeAndPause(w, "1"), News{"Division durch Null"});
+  });
+}
+
+// Every pause of a long session tells its result; the record of what was told keeps the newest.
+TEST_F(Scenario, ALongSessionKeepsOnlyTheNewestNewsOnRecord) {
+  run({}, [](Window w) {
+    driverType(w, FormulaField, "0");
+    for (int i = 0; i < 1500; ++i) {
+      driverType(w, FormulaField, "+1");
+      driverTick(w, kNewsTimer);
+    }
+    EXPECT_LE(driverAnnouncements().size(), platformcore::kAnnouncementsKept);
+    ASSERT_FALSE(driverAnnouncements().empty());
+    EXPECT_EQ(driverAnnouncements().back(), "1500.0000");
   });
 }
 

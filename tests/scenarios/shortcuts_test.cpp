@@ -166,7 +166,8 @@ std::vector<std::vector<std::string>> sectionTables(const std::string& body) {
 }  // namespace
 
 // Every push button of every dialog has exactly one row; a row names a control of its dialog; a
-// chord stands at most once among the windows that are open together, and in the about dialog.
+// chord stands at most once among the windows that are open together, and in the about dialog, and
+// none is one of an entry field's own.
 TEST(ShortcutTable, EveryButtonOnceAndNoChordTwiceInAWindow) {
   for (int dialog : kDialogs) {
     SCOPED_TRACE(dialog);
@@ -187,7 +188,9 @@ TEST(ShortcutTable, EveryButtonOnceAndNoChordTwiceInAWindow) {
       }
   }
   for (const auto& group : {std::vector<int>(std::begin(kFamily), std::end(kFamily)), std::vector<int>{kAboutDialog}}) {
-    std::set<std::string> chords;
+    // an entry field keeps its own chords (platform/core/keyboard.cpp): a table binding one would
+    // never be pressed from a field
+    std::set<std::string> chords = {"Ctrl+A", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y"};
     for (int dialog : group)
       for (const Row& row : rowsOf(dialog))
         if (row.bound) {
