@@ -3,7 +3,8 @@
 // unsigned, English or German, degrees or radians), its value formatted in one of the sixteen
 // output formats in turn. Return, text, message, warnings and the shown result must be the same
 // byte for byte. Formulas with the unknown X are also evaluated the solver's way, prepared once
-// for many values of X, against the evaluation of the whole text for each value.
+// for many values of X, against the evaluation of the whole text for each value; and each is
+// evaluated the display's way too, its value formatted without its text where it is one value.
 //
 //   numora_resolution_compare [COUNT [SEED]]     default 100000 formulas, seed 1
 //
@@ -17,6 +18,7 @@
 #include "bench/reference_resolution.h"
 #include "engine/engine_state.h"
 #include "engine/formula.h"
+#include "engine/operators.h"
 #include "present/output_formats.h"
 
 namespace {
@@ -68,6 +70,34 @@ Outcome run(const std::string& formula, const Mode& mode, bool reference) {
   return o;
 }
 
+// The display's way: a result that is one computed value is handed over as a value and formatted
+// from it. Its value text, message, warnings and shown result must be those of the whole text.
+Outcome runHeld(const std::string& formula, const Mode& mode, bool& held) {
+  enterMode(mode);
+  present.outputFormat = mode.format;
+  present.precision = mode.precision;
+  Outcome o;
+  o.text = formula;
+  HeldValue value;
+  o.returned = evaluateFormulaHeld(o.text, value);
+  held = value.held;
+  if (held) o.text = valueText(value.value);
+  o.message = engine.errorText;
+  for (int i = 0; i < kWarningCount; ++i) o.warnings[i] = engine.warningCounters[i];
+  if (o.returned && engine.errorText.empty()) {
+    present.resultText = "-";
+    if (held) {
+      formatValue(present.resultText, value.value);
+    } else {
+      std::string text = o.text;
+      formatResult(present.resultText, text);
+    }
+    o.shown = present.resultText;
+    o.formatMessage = engine.errorText;
+  }
+  return o;
+}
+
 // Pieces of formulas: numbers in every notation, operators, functions, constants, comments and
 // characters the engine refuses.
 const char* const kNumbers[] = {
@@ -111,9 +141,44 @@ void expression(std::mt19937& rng, std::string& out, int depth) {
   }
 }
 
+// What a field that holds the unknown brings into a formula: decimal numbers, X, signs (also at
+// the start of a bracket's content, and two in a row), functions, pairs, percents, and chains of
+// cheap operators around X; these the solver evaluates as value steps.
+const char* const kDecimals[] = {"0", "1", "2", "3", "0.5", "1.5", "10", "1e3", "2.5e-3", "1e300", "5%", "X", "X", "X"};
+const char* const kDecimalOperators[] = {"+", "-", "*", "/", "^", "'", "~", "+", "-", "*"};
+
+void decimalExpression(std::mt19937& rng, std::string& out, int depth) {
+  const int terms = 1 + roll(rng, depth > 2 ? 2 : 6);
+  for (int t = 0; t < terms; ++t) {
+    if (t > 0) out += pick(rng, kDecimalOperators);
+    if (roll(rng, 4) == 0) out += roll(rng, 4) ? "-" : "--";
+    const int kind = roll(rng, 10);
+    if (kind < 3 && depth < 6) {
+      if (roll(rng, 2) == 0) out += pick(rng, kFunctions);
+      out += '(';
+      if (roll(rng, 4) == 0) out += '-';
+      decimalExpression(rng, out, depth + 1);
+      out += ')';
+      if (roll(rng, 8) == 0) out += '%';
+    } else if (kind == 3) {
+      out += roll(rng, 2) ? "Pi" : "Eul";
+    } else if (kind == 4) {
+      out += "(X";
+      for (int n = roll(rng, 40); n > 0; --n) out += roll(rng, 2) ? "+0*1" : "*1-0";
+      out += ')';
+    } else {
+      out += pick(rng, kDecimals);
+    }
+  }
+}
+
 std::string randomFormula(std::mt19937& rng) {
   std::string f;
-  const int kind = roll(rng, 10);
+  const int kind = roll(rng, 12);
+  if (kind >= 10) {
+    decimalExpression(rng, f, 0);
+    return f;
+  }
   if (kind < 6) {
     expression(rng, f, 0);
   } else if (kind < 8) {
@@ -167,7 +232,8 @@ const char* const kProbeValues[] = {
 // The solver's way: the formula with every X as the bracketed value of an unknown, prepared once
 // and evaluated for several values, against the evaluation of each whole text. Returns the
 // number of differences; counts the formulas that could be prepared.
-long preparedDifferences(const std::string& formula, const Mode& mode, std::mt19937& rng, long& prepared) {
+long preparedDifferences(const std::string& formula, const Mode& mode, std::mt19937& rng, long& prepared,
+                         long& stepped) {
   std::string text;
   std::vector<std::size_t> places;
   for (char c : formula) {
@@ -183,6 +249,7 @@ long preparedDifferences(const std::string& formula, const Mode& mode, std::mt19
   PreparedFormula prepared1;
   if (!prepareFormula(text, places, prepared1)) return 0;
   ++prepared;
+  stepped += prepared1.stepsUsable;
   long differences = 0;
   for (int probe = 0; probe < 2; ++probe) {
     const std::string value = kProbeValues[roll(rng, static_cast<int>(std::size(kProbeValues)))];
@@ -227,7 +294,7 @@ int main(int argc, char** argv) {
   std::mt19937 rng(seed);
   constexpr int kWidths[] = {0, 1, 2, 4};
   long evaluations = 0, differences = 0, succeeded = 0, formatted[kOutputFormatCount] = {};
-  long preparedDiffs = 0, preparedCount = 0;
+  long preparedDiffs = 0, preparedCount = 0, steppedCount = 0, heldDiffs = 0, heldCount = 0;
   for (long n = 0; n < count; ++n) {
     const std::string formula = randomFormula(rng);
     int turn = static_cast<int>(n % kOutputFormatCount);
@@ -246,7 +313,13 @@ int main(int argc, char** argv) {
             if (!(previous == now)) {
               if (++differences <= 20) report(formula, mode, previous, now);
             }
-            preparedDiffs += preparedDifferences(formula, mode, rng, preparedCount);
+            bool held = false;
+            const Outcome display = runHeld(formula, mode, held);
+            heldCount += held ? 1 : 0;
+            if (!(display == now)) {
+              if (++heldDiffs <= 20) report(formula, mode, now, display);
+            }
+            preparedDiffs += preparedDifferences(formula, mode, rng, preparedCount, steppedCount);
           }
   }
   long fewest = formatted[0], most = formatted[0];
@@ -257,7 +330,10 @@ int main(int argc, char** argv) {
   std::printf("%ld formulas, %ld evaluations in 32 engine modes (%ld succeeded), each of the %d output formats "
               "%ld to %ld times: %ld differences\n",
               count, evaluations, succeeded, kOutputFormatCount, fewest, most, differences);
-  std::printf("%ld formulas with an unknown prepared once and evaluated for two values each: %ld differences\n",
-              preparedCount, preparedDiffs);
-  return differences == 0 && preparedDiffs == 0 ? 0 : 1;
+  std::printf("%ld formulas with an unknown prepared once (%ld of them as value steps) and evaluated for two values "
+              "each: %ld differences\n",
+              preparedCount, steppedCount, preparedDiffs);
+  std::printf("%ld evaluations the display's way, %ld of them formatted from the value: %ld differences\n",
+              evaluations, heldCount, heldDiffs);
+  return differences == 0 && preparedDiffs == 0 && heldDiffs == 0 ? 0 : 1;
 }

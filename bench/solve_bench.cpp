@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/capacities.h"
 #include "engine/engine_state.h"
 #include "engine/variables.h"
 #include "present/output_formats.h"
@@ -15,6 +16,7 @@ namespace {
 struct Windows {
   std::string target, message, solution;
   std::string y = "0";  // the Y field
+  std::string x;        // the X field
 };
 
 Windows windows;
@@ -35,7 +37,9 @@ void start(const std::string& formula, const std::string& target) {
   windows = Windows{};
   windows.target = target;
   solver.formulaFieldText = formula;
-  hooks.variables.readField = [](int id, void*) { return id == FieldY ? windows.y : std::string(); };
+  hooks.variables.readField = [](int id, void*) {
+    return id == FieldY ? windows.y : id == FieldX ? windows.x : std::string();
+  };
 }
 
 void solveOnce(const RegressionSeam& s) {
@@ -99,5 +103,66 @@ void BM_SolveFieldLimits(benchmark::State& state) {
                  "-character target");
 }
 BENCHMARK(BM_SolveFieldLimits)->Unit(benchmark::kMillisecond);
+
+// A chain of cheap operators of exactly `size` characters that adds nothing: "+0*1" over and over.
+std::string zeroChain(std::size_t size) {
+  std::string text;
+  while (text.size() + 4 <= size) text += "+0*1";
+  if (text.size() + 2 <= size) text += "+0";
+  while (text.size() < size) text += '0';  // "+00": still nothing
+  return text;
+}
+
+// Every side depends on the unknown through a field: Y holds X itself in a chain of 3,000
+// characters and is used five times in a main formula of 7,498 characters and six times in a
+// target of 2,999, each a long chain of cheap operators, so that each side substitutes to some
+// 21,000-22,500 characters that all depend on the unknown. The search fails as the slowest one
+// does. A side that substitutes X from an empty X field fails before the search, so the X field
+// holds 0, a start value that ends the refinement at its first probe: 1,407 probes.
+void BM_SolveFieldHoldingUnknown(benchmark::State& state) {
+  std::string formula = "int(Y)+2";
+  for (int i = 0; i < 4; ++i) formula += "+Y*0";
+  formula += zeroChain(kFormulaLimit - 1 - formula.size());
+  std::string target = "2.5";
+  for (int i = 0; i < 6; ++i) target += "+Y*0";
+  target += zeroChain(kVariableFieldLimit - 1 - target.size());
+  start(formula, target);
+  windows.y = "X" + zeroChain(kVariableFieldLimit - 1);
+  windows.x = "0";
+  const RegressionSeam s = seam();
+  solveOnce(s);
+  if (windows.message != "no X value found") {
+    state.SkipWithError(("the field case gave '" + windows.solution + windows.message + "'").c_str());
+    return;
+  }
+  for (auto _ : state) solveOnce(s);
+  state.SetLabel(std::to_string(windows.y.size()) + "-character Y holding X, " + std::to_string(formula.size()) +
+                 "-character formula, " + std::to_string(target.size()) + "-character target");
+}
+BENCHMARK(BM_SolveFieldHoldingUnknown)->Unit(benchmark::kMillisecond);
+
+// The same fields in the programmer's window's integer mode (4 bytes, signed): 2X never meets 1,
+// the direct pass runs all its 700 rounds around X = 0.5, and the reciprocal pass ends at its first
+// probe, where 2X is 0: "wanted value is imaginary" after some 700 probes.
+void BM_SolveFieldHoldingUnknownInteger(benchmark::State& state) {
+  std::string formula = "Y*2";
+  for (int i = 0; i < 4; ++i) formula += "+Y*0";
+  formula += zeroChain(kFormulaLimit - 1 - formula.size());
+  std::string target = "1";
+  for (int i = 0; i < 6; ++i) target += "+Y*0";
+  target += zeroChain(kVariableFieldLimit - 1 - target.size());
+  start(formula, target);
+  engine.intFormat.width = 4;
+  windows.y = "X" + zeroChain(kVariableFieldLimit - 1);
+  windows.x = "0";
+  const RegressionSeam s = seam();
+  solveOnce(s);
+  if (windows.message != "wanted value is imaginary") {
+    state.SkipWithError(("the integer case gave '" + windows.solution + windows.message + "'").c_str());
+    return;
+  }
+  for (auto _ : state) solveOnce(s);
+}
+BENCHMARK(BM_SolveFieldHoldingUnknownInteger)->Unit(benchmark::kMillisecond);
 
 }  // namespace

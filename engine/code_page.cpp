@@ -98,7 +98,22 @@ int unicodeToCp850(std::uint32_t codePoint) {
   return -1;
 }
 
+namespace {
+
+// Characters that are the same in both: the printable ASCII range (and the controls, when they
+// are not shown as glyphs).
+bool allPlainAscii(const std::string& text, bool showControls) {
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x7F || (showControls && byte < 0x20)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::string cp850ToUtf8(const std::string& text, bool showControls) {
+  if (allPlainAscii(text, showControls)) return text;
   std::string out;
   out.reserve(text.size() + text.size() / 4);
   for (char c : text) appendUtf8(out, cp850ToUnicode(static_cast<unsigned char>(c), showControls));
@@ -106,6 +121,7 @@ std::string cp850ToUtf8(const std::string& text, bool showControls) {
 }
 
 std::string utf8ToCp850(const std::string& text) {
+  if (allPlainAscii(text, false)) return text;
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {

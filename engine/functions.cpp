@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <string_view>
 
 #include "engine/fault_guard.h"
 #include "engine/number_reader.h"
@@ -13,7 +14,8 @@
 
 namespace {
 
-constexpr const char* kFunctionNames[] = {
+// string_view: a name is compared by its length first, and most names differ in it
+constexpr std::string_view kFunctionNames[] = {
     "sin", "cos", "tan", "asin", "acos", "atan", "log", "ln",
     "abs", "int", "frac", "sqr", "sqrt", "fac", "not",
 };
@@ -76,7 +78,7 @@ __attribute__((noipa)) bool computeFunction(int id, ExtReal x, ExtReal f, ExtRea
 
 const char* functionName(int id) {
   if (id < kFirstFunction || id >= kFirstFunction + kFunctionCount) return "";
-  return kFunctionNames[id - kFirstFunction];
+  return kFunctionNames[id - kFirstFunction].data();
 }
 
 int functionIdOf(const std::string& name) {
@@ -107,6 +109,15 @@ int checkDomain(int id, ExtReal argument, bool allowed) {
   return 0;
 }
 
+// The function under the fault guard, its domain checked: 1 with the value, else 0 with the message.
+int computeGuarded(int id, ExtReal x, ExtReal f, ExtReal& r) {
+  engine.currentOperation.left = x;
+  beginGuard(OperationKind::Function);
+  const bool allowed = computeFunction(id, x, f, r);
+  if (!endGuard()) return 0;
+  return checkDomain(id, x, allowed);
+}
+
 }  // namespace
 
 int applyFunction(const std::string& name, std::string& argument) {
@@ -120,14 +131,20 @@ int applyFunction(const std::string& name, std::string& argument) {
   const ExtReal f = engine.angleMode == Degrees ? kDegree : 1.0L;
   const int id = functionIdOf(name);
   if (id == 0) return 0;
-  current.left = x;
   ExtReal r = 0;
-  beginGuard(OperationKind::Function);
-  const bool allowed = computeFunction(id, x, f, r);
-  if (!endGuard()) return 0;
-  if (!checkDomain(id, x, allowed)) return 0;
+  if (!computeGuarded(id, x, f, r)) return 0;
   argument = valueMark(r);
   return 1;
+}
+
+bool functionValue(int id, ExtReal x, ExtReal& result) {
+  return computeFunction(id, x, engine.angleMode == Degrees ? kDegree : 1.0L, result);
+}
+
+int applyFunctionToValue(int id, ExtReal x, ExtReal& result) {
+  if (functionName(id)[0] == '\0') return 0;
+  engine.percentFlag = false;
+  return computeGuarded(id, x, engine.angleMode == Degrees ? kDegree : 1.0L, result);
 }
 
 namespace {

@@ -21,6 +21,13 @@ int functionIdOf(const std::string& name);
 // in place; 0 on failure.
 [[nodiscard]] int applyFunction(const std::string& name, std::string& argument);
 
+// The same for the function of an id (FnSin to FnNot) on a value already read: 1 with the value.
+[[nodiscard]] int applyFunctionToValue(int id, ExtReal x, ExtReal& result);
+
+// Its arithmetic alone, for a caller that guards a run of steps at once: false when the argument
+// is outside the function's domain.
+[[nodiscard]] bool functionValue(int id, ExtReal x, ExtReal& result);
+
 ExtReal clearTiny(ExtReal x);
 
 // For a finished name not followed by `(`: replaces a constant by its value text in `out`, or

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 
 #include "engine/text_primitives.h"
 
@@ -23,31 +24,9 @@ int hexValue(char c) {
 
 void setError(const std::string& message) { engine.errorText = message; }
 
-// Length of the longest prefix of a decimal number: sign, digits, point, digits, exponent.
-// Returns 0 when the prefix holds no digit (the text then reads as 0).
-std::size_t decimalPrefix(const std::string& t) {
-  std::size_t i = 0;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-  std::size_t digits = 0;
-  while (i < t.size() && isDigitChar(t[i])) ++i, ++digits;
-  if (i < t.size() && t[i] == '.') {
-    ++i;
-    while (i < t.size() && isDigitChar(t[i])) ++i, ++digits;
-  }
-  if (digits == 0) return 0;
-  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-    std::size_t j = i + 1;
-    if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
-    if (j < t.size() && isDigitChar(t[j])) {
-      while (j < t.size() && isDigitChar(t[j])) ++j;
-      i = j;
-    }
-  }
-  return i;
-}
-
-ExtReal readDecimal(std::string& t) {
-  mergePoints(t);
+// `points`: how many points the text holds; only a text of two or more has any to merge.
+ExtReal readDecimal(std::string& t, std::size_t points) {
+  if (points > 1) mergePoints(t);
   engine.currentOperation.kind = OperationKind::Number;
   const ExtReal value = leadingDecimal(t);
   engine.currentOperation.kind = OperationKind::None;
@@ -126,9 +105,82 @@ int readBased(std::string& t, ExtReal& value) {
 
 }  // namespace
 
+namespace {
+
+// The powers of ten that extended precision holds exactly: 10^k = 5^k * 2^k, and 5^27 still fits
+// the 64-bit mantissa.
+constexpr ExtReal kExactPowersOfTen[] = {
+    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+    1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L,
+};
+constexpr int kLargestExactPower = static_cast<int>(std::size(kExactPowersOfTen)) - 1;
+
+// The longest prefix of a decimal number: sign, digits, point, digits, and an exponent when it
+// has a digit; `length` is 0 when the prefix holds no digit (the text then reads as 0). On the
+// way, its value when its digits, leading zeros aside, are at most 19, so that they form an
+// integer below 2^64, and its power of ten is exact: both are exact in extended precision, so the
+// one multiplication or division rounds once, to the nearest value, as strtold does.
+struct DecimalPrefix {
+  std::size_t length = 0;
+  bool valueKnown = false;  // `value` holds its value
+  ExtReal value = 0;
+};
+
+DecimalPrefix readDecimalPrefix(const std::string& t) {
+  DecimalPrefix prefix;
+  const std::size_t n = t.size();
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < n && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
+  std::uint64_t digits = 0;
+  int count = 0, significant = 0, afterPoint = 0;
+  const auto take = [&](char c) {
+    ++count;
+    if (significant == 0 && c == '0') return;
+    if (++significant <= 19) digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+  };
+  while (i < n && isDigitChar(t[i])) take(t[i++]);
+  if (i < n && t[i] == '.') {
+    ++i;
+    while (i < n && isDigitChar(t[i])) {
+      take(t[i++]);
+      ++afterPoint;
+    }
+  }
+  if (count == 0) return prefix;
+  int exponent = 0, exponentDigits = 0;
+  if (i < n && (t[i] == 'e' || t[i] == 'E')) {
+    std::size_t j = i + 1;
+    bool negativeExponent = false;
+    if (j < n && (t[j] == '+' || t[j] == '-')) negativeExponent = t[j++] == '-';
+    if (j < n && isDigitChar(t[j])) {
+      for (; j < n && isDigitChar(t[j]); ++j)
+        if (++exponentDigits <= 4) exponent = exponent * 10 + (t[j] - '0');
+      if (negativeExponent) exponent = -exponent;
+      i = j;
+    }
+  }
+  prefix.length = i;
+  const int scale = exponent - afterPoint;
+  if (significant > 19 || exponentDigits > 4) return prefix;
+  ExtReal magnitude = static_cast<ExtReal>(digits);
+  if (digits != 0) {
+    if (scale > kLargestExactPower || scale < -kLargestExactPower) return prefix;
+    if (scale > 0) magnitude *= kExactPowersOfTen[scale];
+    if (scale < 0) magnitude /= kExactPowersOfTen[-scale];
+  }
+  prefix.valueKnown = true;
+  prefix.value = negative ? -magnitude : magnitude;
+  return prefix;
+}
+
+}  // namespace
+
 ExtReal leadingDecimal(const std::string& t) {
-  const std::size_t length = decimalPrefix(t);
+  const DecimalPrefix prefix = readDecimalPrefix(t);
+  const std::size_t length = prefix.length;
   if (length == 0) return 0.0L;
+  if (prefix.valueKnown) return prefix.value;
   // Only the prefix is converted, so that the runtime's other notations (hexadecimal floats,
   // inf, nan) never enter a calculation.
   char small[64];
@@ -192,6 +244,8 @@ int checkOperandChars(const std::string& operand) {
   for (std::size_t i = 0; i < operand.size(); ++i) {
     // a value the engine computed stands at the start of its operand, behind a sign at most;
     // only the engine writes the mark (the first pass refuses the character as a name)
+    // digits, points and e are number characters and leave the prefix as it was
+    if (isDigitChar(operand[i]) || operand[i] == '.' || operand[i] == 'e') continue;
     const bool mark = operand[i] == kValueMark && (i == 0 || (i == 1 && operand[0] == '-'));
     if (!mark && !isNumberCharGiven(operand, i, prefix)) {
       engine.errorText = std::string(1, operand[i]) + chooseText(" is no digit", " ist keine Ziffer");
@@ -226,8 +280,11 @@ ExtReal parseNumber(std::string& text) {
   }
   if (!text.empty() && text[0] == kValueMark) return markedValue(text);
   if (text.size() > 1 && text[0] == '-' && text[1] == kValueMark) return -markedValue(text.substr(1));
-  std::size_t prefixes = 0;
-  for (char c : text) prefixes += (c == '$' || c == '#');
+  std::size_t prefixes = 0, points = 0;
+  for (char c : text) {
+    prefixes += (c == '$' || c == '#');
+    points += c == '.';
+  }
   if (prefixes > 1) {
     setError(chooseText("wrong hexadecimal input", "falsche Hexadezimal-Eingabe"));
     return 1.0L;
@@ -242,5 +299,5 @@ ExtReal parseNumber(std::string& text) {
       return negative ? -value : value;
     }
   }
-  return readDecimal(text);
+  return readDecimal(text, points);
 }

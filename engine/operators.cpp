@@ -167,11 +167,40 @@ __attribute__((noipa)) ExtReal computeStep(char op, ExtReal a, ExtReal b, bool p
   }
 }
 
+// The step itself with its operands in engine.currentOperation: computed under the fault guard;
+// 1 with the value, else 0 with the message.
+int guardedStep(char op, bool percent, ExtReal& result) {
+  const CurrentOperation& current = engine.currentOperation;
+  beginGuard(OperationKind::Operator);
+  result = computeStep(op, current.left, current.right, percent);
+  const int clean = endGuard();
+  return clean && engine.errorText.empty() ? 1 : 0;
+}
+
 bool containsOperator(const std::string& text) {
   for (std::size_t i = 0; i < text.size(); ++i)
     if (isOperator(text, i)) return true;
   return false;
 }
+
+constexpr std::size_t kClassCount = std::size(kClasses);
+
+// An operand of the chain: the text between two operators, or the mark of its computed value.
+struct ChainOperand {
+  std::size_t begin = 0, end = 0;
+  std::string computed;
+  bool isComputed = false;
+};
+
+// The lists of the operator chain of reduceOperators.
+struct OperatorChain {
+  std::vector<std::size_t> at;  // the operators' places
+  std::vector<ChainOperand> operands;
+  std::vector<std::size_t> previous, next, left, right;
+  std::vector<std::size_t> members[kClassCount];
+};
+
+OperatorChain operatorChain;
 
 std::string operandText(const std::string& text, std::size_t begin, std::size_t end) {
   std::string operand = text.substr(begin, end - begin);
@@ -197,7 +226,16 @@ std::string valueText(ExtReal value) {
 
 std::string valueMark(ExtReal value) {
   engine.values.push_back(value);
-  return kValueMark + std::to_string(engine.values.size() - 1);
+  // kValueMark and the slot's number in decimal digits, written straight into one text
+  char mark[24];
+  char* at = mark + sizeof mark;
+  std::size_t slot = engine.values.size() - 1;
+  do {
+    *--at = static_cast<char>('0' + slot % 10);
+    slot /= 10;
+  } while (slot != 0);
+  *--at = kValueMark;
+  return std::string(at, static_cast<std::size_t>(mark + sizeof mark - at));
 }
 
 bool isValueMark(const std::string& text) { return !text.empty() && text[0] == kValueMark; }
@@ -224,6 +262,7 @@ void markSigns(std::string& text) {
   bool hex = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     char& c = text[i];
+    if (isDigitChar(c)) continue;  // no operator, bracket, prefix, e or minus
     if (c == '$' || ((c == 'h' || c == 'H') && i > 0 && text[i - 1] == '#')) {
       hex = true;
     } else if (isOperatorOrBracket(text, i)) {
@@ -297,24 +336,29 @@ int reduceOperators(std::string& text) {
     text.swap(mark);
     return 1;
   }
-  std::vector<std::size_t> at{first};
+  // The chain's lists live from one call to the next (a step never starts another chain), so
+  // that an evaluation does not allocate them for every bracket pair.
+  OperatorChain& chain = operatorChain;
+  std::vector<std::size_t>& at = chain.at;
+  at.assign(1, first);
   for (std::size_t i = second; i < text.size(); ++i)
     if (isOperator(text, i)) at.push_back(i);
   const std::size_t n = at.size();
   // Operand j lies in front of operator j; operand n behind the last one. A computed operand
   // holds its value mark; the others are still the text between their operators.
-  struct Operand {
-    std::size_t begin, end;
-    std::string computed;
-    bool isComputed = false;
-  };
-  std::vector<Operand> operands(n + 1);
+  std::vector<ChainOperand>& operands = chain.operands;
+  if (operands.size() < n + 1) operands.resize(n + 1);
   for (std::size_t j = 0; j <= n; ++j) {
     operands[j].begin = j == 0 ? 0 : at[j - 1] + 1;
     operands[j].end = j == n ? text.size() : at[j];
+    operands[j].isComputed = false;
   }
   // Operators still standing, as a list; operand ids on either side of each.
-  std::vector<std::size_t> previous(n), next(n), left(n), right(n);
+  std::vector<std::size_t>&previous = chain.previous, &next = chain.next, &left = chain.left, &right = chain.right;
+  previous.resize(n);
+  next.resize(n);
+  left.resize(n);
+  right.resize(n);
   for (std::size_t j = 0; j < n; ++j) {
     previous[j] = j == 0 ? n : j - 1;  // n: none
     next[j] = j + 1;                   // n: none
@@ -322,12 +366,12 @@ int reduceOperators(std::string& text) {
     right[j] = j + 1;
   }
   const auto operandOf = [&](std::size_t id) {
-    const Operand& o = operands[id];
+    const ChainOperand& o = operands[id];
     return o.isComputed ? o.computed : operandText(text, o.begin, o.end);
   };
   // The operators of each class in the order they are applied.
-  constexpr std::size_t kClassCount = std::size(kClasses);
-  std::vector<std::size_t> members[kClassCount];
+  std::vector<std::size_t>* members = chain.members;
+  for (std::size_t k = 0; k < kClassCount; ++k) members[k].clear();
   for (std::size_t j = 0; j < n; ++j) {
     for (std::size_t k = 0; k < kClassCount; ++k) {
       if (text[at[j]] == kClasses[k].first || text[at[j]] == kClasses[k].second) {
@@ -357,7 +401,7 @@ int reduceOperators(std::string& text) {
         }
         return 0;
       }
-      Operand& joined = operands[left[j]];
+      ChainOperand& joined = operands[left[j]];
       joined.computed = std::move(mark);
       joined.isComputed = true;
       if (next[j] != n) left[next[j]] = left[j];
@@ -382,13 +426,58 @@ int applyOperator(char op, std::string& left, std::string& right, std::string& m
   current.right = parseNumber(right);
   const bool percent = engine.percentFlag;
   current.op = op;
-
-  beginGuard(OperationKind::Operator);
-  const ExtReal r = computeStep(op, current.left, current.right, percent);
-  const int clean = endGuard();
-  if (!clean || !engine.errorText.empty()) return 0;
+  ExtReal r;
+  if (!guardedStep(op, percent, r)) return 0;
   mark = valueMark(r);
   return 1;
+}
+
+int operateOnValues(char op, ExtReal left, ExtReal right, bool percent, ExtReal& result) {
+  CurrentOperation& current = engine.currentOperation;
+  current.left = left;
+  current.right = right;
+  current.op = op;
+  engine.percentFlag = percent;
+  return guardedStep(op, percent, result);
+}
+
+ExtReal operatorValue(char op, ExtReal left, ExtReal right, bool percent) {
+  return computeStep(op, left, right, percent);
+}
+
+void chainSteps(const std::string& operators, std::vector<ChainStep>& steps) {
+  // the bookkeeping of reduceOperators, without the operands
+  steps.clear();
+  const std::size_t n = operators.size();
+  std::vector<std::size_t> previous(n), next(n), left(n), right(n);
+  for (std::size_t j = 0; j < n; ++j) {
+    previous[j] = j == 0 ? n : j - 1;
+    next[j] = j + 1;
+    left[j] = j;
+    right[j] = j + 1;
+  }
+  constexpr std::size_t kClassCount = std::size(kClasses);
+  std::vector<std::size_t> members[kClassCount];
+  for (std::size_t j = 0; j < n; ++j) {
+    for (std::size_t k = 0; k < kClassCount; ++k) {
+      if (operators[j] == kClasses[k].first || operators[j] == kClasses[k].second) {
+        members[k].push_back(j);
+        break;
+      }
+    }
+  }
+  for (std::size_t k = 0; k < kClassCount; ++k) {
+    if (kClasses[k].search == 1) std::reverse(members[k].begin(), members[k].end());
+    for (std::size_t j : members[k]) {
+      steps.push_back({j, left[j], right[j]});
+      if (next[j] != n) left[next[j]] = left[j];
+      if (previous[j] != n) {
+        right[previous[j]] = left[j];
+        next[previous[j]] = next[j];
+      }
+      if (next[j] != n) previous[next[j]] = previous[j];
+    }
+  }
 }
 
 namespace {

@@ -2,7 +2,9 @@
 // neighbouring operands in floating-point or integer arithmetic, until one number is left.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "engine/engine_state.h"
 
@@ -26,6 +28,22 @@ void prepareBracketContent(std::string& text);
 // and computes the value under the fault guard; 1 with the value's mark in `mark`, else 0 with
 // the message.
 [[nodiscard]] int applyOperator(char op, std::string& left, std::string& right, std::string& mark);
+
+// The same step on two values already read, the right one with a % behind it or not: 1 with the
+// value.
+[[nodiscard]] int operateOnValues(char op, ExtReal left, ExtReal right, bool percent, ExtReal& result);
+
+// Its arithmetic alone, for a caller that guards a whole run of steps at once: a fault leaves its
+// status raised and a failure its message in errorText.
+ExtReal operatorValue(char op, ExtReal left, ExtReal right, bool percent);
+
+// The steps of an operator chain in the order reduceOperators takes them. Operand j stands in
+// front of operator j, the last one behind the last operator; a step joins its two operands into
+// its left one.
+struct ChainStep {
+  std::size_t op, left, right;
+};
+void chainSteps(const std::string& operators, std::vector<ChainStep>& steps);
 
 ExtReal correctedDivide(ExtReal a, ExtReal b);
 void detectDivisionFlaw();

@@ -2,6 +2,7 @@
 // classes that make up the alphabet of a formula.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 
@@ -25,17 +26,24 @@ inline bool isDigitChar(char c) { return c >= '0' && c <= '9'; }
 inline bool isLetterChar(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // Inline: the engine asks them for nearly every character of every step.
+// What each character is to isOperator: 0 none, 1 an operator, 2 + or -, which are signs of an
+// exponent right behind e. One look in a table: the engine asks this of every character in
+// several passes.
+enum : unsigned char { kNoOperator = 0, kOperator = 1, kSignOrOperator = 2 };
+constexpr std::array<unsigned char, 256> operatorKinds() {
+  std::array<unsigned char, 256> kinds{};
+  for (char c : {'/', '*', '^', '\'', '~', '&', '|', '<', '>', '\\'}) kinds[static_cast<unsigned char>(c)] = kOperator;
+  kinds[static_cast<unsigned char>('+')] = kSignOrOperator;
+  kinds[static_cast<unsigned char>('-')] = kSignOrOperator;
+  return kinds;
+}
+inline constexpr std::array<unsigned char, 256> kOperatorKinds = operatorKinds();
+
 inline int isOperator(const std::string& text, std::size_t pos) {
-  const char c = charAt(text, pos);
-  switch (c) {
-    case '/': case '*': case '^': case '\'': case '~':
-      return 1;
-    case '+': case '-':
-      // a sign right behind e belongs to an exponent
-      return (pos > 0 && text[pos - 1] == 'e') ? 0 : 1;
-    default:
-      return isBitOperatorChar(c) ? 1 : 0;
-  }
+  const unsigned char kind = kOperatorKinds[static_cast<unsigned char>(charAt(text, pos))];
+  if (kind != kSignOrOperator) return kind;
+  // a sign right behind e belongs to an exponent
+  return (pos > 0 && text[pos - 1] == 'e') ? 0 : 1;
 }
 
 inline int isUnitMark(const std::string& text, std::size_t pos) {

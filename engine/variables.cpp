@@ -2,6 +2,7 @@
 #include "engine/variables.h"
 
 #include "engine/engine_state.h"
+#include "engine/text_primitives.h"
 
 VariableState variables;
 
@@ -47,6 +48,7 @@ int normalizeVariables(std::string& text) {
       c = ' ';
       continue;
     }
+    if (isDigitChar(c)) continue;  // neither a letter nor a code's character that matters
     if (isCodeCharacter(text, i)) continue;
     if (c >= 'v' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     if (c >= 'V' && c <= 'Z') {

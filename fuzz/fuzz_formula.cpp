@@ -1,7 +1,8 @@
 // The fuzz target of the formula engine and the output formats: arbitrary bytes as a formula,
 // as a value text and as variable fields, under every mode. It checks what every caller relies
 // on: a failure always comes with a message, a success never does, the result field never
-// overflows, and a value text the engine leaves can always be read back.
+// overflows, a value text the engine leaves can always be read back, and a formula prepared for
+// an unknown evaluates as its whole text does.
 //
 // Input: byte 0 and byte 1 choose the modes, the rest is the formula text.
 //   byte 0: bits 0-1 integer width (0, 1, 2, 4 bytes), bit 2 unsigned, bit 3 German,
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/engine_state.h"
 #include "engine/formula.h"
@@ -75,6 +77,42 @@ void evaluateFormulaChecked(const std::string& formula) {
   require(engine.errorText.empty(), "a successful evaluation leaves errorText empty", formula);
   requireReadableValue(engine.formulaText, formula);
   formatChecked(engine.formulaText);
+}
+
+// The solver's way: every X of the formula is the bracketed place of an unknown's value, the
+// formula is prepared once and evaluated for a few values; each must give what the whole text
+// with that value gives, return, text and message alike.
+void evaluatePreparedChecked(const std::string& formula) {
+  if (formula.find('X') == std::string::npos) return;
+  std::string text;
+  std::vector<std::size_t> places;
+  for (char c : formula) {
+    if (c != 'X') {
+      text += c;
+      continue;
+    }
+    text += '(';
+    places.push_back(text.size());
+    text += "0)";
+  }
+  PreparedFormula prepared;
+  if (!prepareFormula(text, places, prepared)) return;
+  for (const char* value : {"1.50000000000000000000e+00", "-2.50000000000000000000e-07", "0.00000000000000000000e+00"}) {
+    std::string whole;
+    std::size_t from = 0;
+    for (std::size_t place : places) {
+      whole.append(text, from, place - from);
+      whole += value;
+      from = place + 1;
+    }
+    whole.append(text, from, std::string::npos);
+    const int expected = evaluateFormula(whole, 1);
+    const std::string message = engine.errorText;
+    std::string got;
+    require(evaluatePrepared(prepared, value, got) == expected, "a prepared formula returns what the whole text returns", formula);
+    require(got == whole, "a prepared formula leaves the text the whole text leaves", formula);
+    require(engine.errorText == message, "a prepared formula ends with the whole text's message", formula);
+  }
 }
 
 // The main window's formula field and variable fields.
@@ -158,6 +196,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text = size > 2 ? std::string(reinterpret_cast<const char*>(data) + 2, size - 2) : std::string();
 
   evaluateFormulaChecked(text);
+  evaluatePreparedChecked(text);
   std::string raw = text;
   formatChecked(raw);
   evaluateAsWindow(text);

@@ -12,7 +12,11 @@
 
 namespace {
 
+// The value text of the last evaluation; when the engine handed its value over as it is, the
+// text is printed only when it is asked for.
 std::string valueOfLastEvaluation;
+bool valueTextPending = false;
+ExtReal heldValue = 0;
 
 // The words of each Warning on the warnings line.
 constexpr MessagePair kWarningWords[] = {
@@ -44,12 +48,20 @@ int evaluateForDisplay(const std::string& formula) {
     engine.errorText = bitOperatorHint();
   if (variables.substitutionDepth > kRecursionLimit) {
     engine.errorText = chooseText("! recursion", "! rekursiv");
-  } else if (engine.errorText.empty() && evaluateFormula(engine.formulaText, 1)) {
-    valueOfLastEvaluation = engine.formulaText;
-    formatResult(present.resultText, engine.formulaText);
+  } else if (HeldValue held; engine.errorText.empty() && evaluateFormulaHeld(engine.formulaText, held)) {
+    if (held.held) {
+      heldValue = held.value;
+      valueTextPending = true;
+      formatValue(present.resultText, held.value);
+    } else {
+      valueOfLastEvaluation = engine.formulaText;
+      valueTextPending = false;
+      formatResult(present.resultText, engine.formulaText);
+    }
     return engine.errorText.empty() ? 1 : 0;
   }
   valueOfLastEvaluation.clear();
+  valueTextPending = false;
   return engine.errorText.empty() ? 1 : 0;
 }
 
@@ -66,7 +78,13 @@ void zFieldChanged(const ZFieldSteps& steps) {
   if (!variables.storedZText.empty()) steps.evaluate(steps.context);
 }
 
-const std::string& lastValueText() { return valueOfLastEvaluation; }
+const std::string& lastValueText() {
+  if (valueTextPending) {
+    valueOfLastEvaluation = valueText(heldValue);
+    valueTextPending = false;
+  }
+  return valueOfLastEvaluation;
+}
 
 std::string warningsLine() {
   std::string line;

@@ -11,7 +11,8 @@
 int evaluateForDisplay(const std::string& formula);
 
 // The engine's value text of the last evaluation that got past the engine, before formatting;
-// empty when the engine refused the formula.
+// empty when the engine refused the formula. (engine.formulaText need not hold it: a result that
+// is one computed value is formatted from the value itself.)
 const std::string& lastValueText();
 
 // The Z rule, the same for every caller: the formula is evaluated; a Z field that holds a text

@@ -3,6 +3,7 @@
 #include "present/output_formats.h"
 
 #include <algorithm>
+#include <cfenv>
 #include <cfloat>
 #include <cmath>
 #include <cstdarg>
@@ -39,19 +40,23 @@ bool failWith(PresentMessage message) {
 int shownPrecision() { return std::clamp(present.precision, 0, kMaxPrecision); }
 
 std::string printfText(const char* format, ...) {
+  // Printed once into a buffer of a result's size; only a longer text is printed again.
+  char buffer[kResultLimit + 1];
   std::va_list args;
   va_start(args, format);
-  std::va_list measuring;
-  va_copy(measuring, args);
-  const int length = std::vsnprintf(nullptr, 0, format, measuring);
-  va_end(measuring);
+  std::va_list again;
+  va_copy(again, args);
+  const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
+  va_end(args);
   std::string text;
-  if (length > 0) {
+  if (length > 0 && static_cast<std::size_t>(length) < sizeof buffer) {
+    text.assign(buffer, static_cast<std::size_t>(length));
+  } else if (length > 0) {
     text.resize(static_cast<std::size_t>(length) + 1);
-    std::vsnprintf(text.data(), text.size(), format, args);
+    std::vsnprintf(text.data(), text.size(), format, again);
     text.resize(static_cast<std::size_t>(length));
   }
-  va_end(args);
+  va_end(again);
   return text;
 }
 
@@ -65,11 +70,65 @@ namespace {
 
 constexpr std::size_t kNoPoint = std::string::npos;
 
+// The fixed pattern's text of a finite value below 10^12 in magnitude, as "%.*Lf" prints it,
+// worked out in integers: the value is M / 2^k with a 64-bit M and k >= 24, so M * 10^digits
+// (below 2^118) divided by 2^k and rounded to the nearest, ties to even, gives the digits that the
+// exact conversion of the standard formatting gives. False for every other value, and whenever the
+// rounding is not to the nearest.
+bool printFixedBelow1e12(ExtReal value, int digits, std::string& text) {
+  if (!(std::fabs(value) < 1e12L) || fegetround() != FE_TONEAREST) return false;
+  unsigned __int128 rounded = 0;
+  if (value != 0) {
+    int exponent = 0;
+    const ExtReal fraction = std::frexp(std::fabs(value), &exponent);  // in [0.5, 1)
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    const int shift = 64 - exponent;  // at least 24: the value is below 2^40
+    unsigned __int128 scaled = mantissa;
+    for (int i = 0; i < digits; ++i) scaled *= 10;
+    if (shift < 128) {
+      const unsigned __int128 one = 1;
+      rounded = scaled >> shift;
+      const unsigned __int128 rest = scaled & ((one << shift) - 1);
+      const unsigned __int128 half = one << (shift - 1);
+      if (rest > half || (rest == half && (rounded & 1) != 0)) ++rounded;
+    }  // else scaled < 2^118 <= half of 2^shift: 0
+  }
+  std::uint64_t power = 1;
+  for (int i = 0; i < digits; ++i) power *= 10;
+  // the digits of most values fit 64 bits, whose division is far cheaper
+  std::uint64_t whole, part;
+  if ((rounded >> 64) == 0) {
+    const auto narrow = static_cast<std::uint64_t>(rounded);
+    whole = narrow / power;
+    part = narrow % power;
+  } else {
+    whole = static_cast<std::uint64_t>(rounded / power);
+    part = static_cast<std::uint64_t>(rounded % power);
+  }
+  char buffer[48];
+  char* at = buffer + sizeof buffer;
+  for (int i = 0; i < digits; ++i) {
+    *--at = static_cast<char>('0' + part % 10);
+    part /= 10;
+  }
+  if (digits > 0) *--at = '.';
+  do {
+    *--at = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  } while (whole != 0);
+  if (std::signbit(value)) *--at = '-';
+  text.assign(at, static_cast<std::size_t>(buffer + sizeof buffer - at));
+  return true;
+}
+
 // The one number pattern of the decimal families: `precision` digits after the point, fixed
 // or with an exponent of at least two digits.
 std::string numberPattern(ExtReal value, bool exponent) {
   const int digits = shownPrecision();
-  return exponent ? printfText("%.*Le", digits, value) : printfText("%.*Lf", digits, value);
+  if (exponent) return printfText("%.*Le", digits, value);
+  std::string text;
+  if (printFixedBelow1e12(value, digits, text)) return text;
+  return printfText("%.*Lf", digits, value);
 }
 
 // Fixed below 10^12, exponent from there on, by the magnitude.
@@ -279,6 +338,10 @@ std::string hourMinSecFormula(const std::string& shown) {
   return formula;
 }
 
+// The value in the current format into `output`, or the message; as formatResult goes on once
+// it has read the value.
+void writeFormatted(std::string& output, ExtReal value);
+
 }  // namespace
 
 void formatResult(std::string& output, std::string& valueText) {
@@ -286,6 +349,18 @@ void formatResult(std::string& output, std::string& valueText) {
   const ExtReal value = parseNumber(valueText);
   present.resultValue = value;
   if (!engine.errorText.empty()) return;
+  writeFormatted(output, value);
+}
+
+void formatValue(std::string& output, ExtReal value) {
+  engine.percentFlag = false;  // as reading its value text leaves it
+  present.resultValue = value;
+  writeFormatted(output, value);
+}
+
+namespace {
+
+void writeFormatted(std::string& output, ExtReal value) {
   const int format = present.outputFormat;
   if (format < 0 || format >= kOutputFormatCount) return;
   std::string text;
@@ -298,6 +373,8 @@ void formatResult(std::string& output, std::string& valueText) {
   }
   output = std::move(text);
 }
+
+}  // namespace
 
 bool resultAsFormula() {
   if (!engine.errorText.empty()) return false;

@@ -39,6 +39,9 @@ void resetPresent();
 // Writes the text of `valueText` (rewritten in place) in the current format into `output`, or
 // leaves a message in errorText and `output` as it was.
 void formatResult(std::string& output, std::string& valueText);
+// The same for a value the engine handed over as it is (evaluateFormulaHeld): formatResult of its
+// value text gives the same output, message and resultValue.
+void formatValue(std::string& output, ExtReal value);
 
 // The formula form of the current result into resultFormulaText; false when errorText is set.
 [[nodiscard]] bool resultAsFormula();

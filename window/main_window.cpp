@@ -158,8 +158,11 @@ void tick(Window w) {
     mainState.firstTick = false;
     // a history list the user opened at once keeps the keys: the formula field's focus would hide
     // it; and keys the user took to a tool window (F6, a click into the Regression window's field)
-    // stay there, as do those of a window opened before the tick (F1's help viewer)
-    if (!anyToolWindowOpen()) setFocusWithin(w, mainState.historyShown != 0 ? HistoryList : FormulaField);
+    // stay there, as do those of a window opened before the tick (F1's help viewer) and of a field
+    // the user clicked into (what is typed next belongs there, not in the formula)
+    const bool userChoseAField = mainState.focusedField != FormulaField;
+    if (!anyToolWindowOpen() && !userChoseAField)
+      setFocusWithin(w, mainState.historyShown != 0 ? HistoryList : FormulaField);
   }
   if (variables.zInUse) takeClipboardText(ZField, variables.storedZText, kZFieldLimit, true);
   undoTick();

@@ -4,7 +4,10 @@ forward by its button hands them back under every window manager."""
 import time
 import unittest
 
-from desktop import HELP_TITLE, MAIN_TITLE, DesktopCase, holds_for, key, type_text, xdotool
+import pyatspi
+
+from desktop import (HELP_TITLE, MAIN_TITLE, DesktopCase, click, find, has_state, holds_for, key, text_of, type_text,
+                     wait_until, xdotool)
 from test_focus import PROGRAMMERS, ToolWindowCase
 
 # The main window's timer ticks every 800 ms; its first tick puts the keys into the formula field.
@@ -24,6 +27,20 @@ class FirstTick(DesktopCase):
         self.program.wait_active(MAIN_TITLE)
         type_text("7")
         self.wait_formula("7")
+
+
+    def test_a_field_clicked_before_the_first_tick_keeps_the_keys(self):
+        x_field = find(self.main, "text", "X")
+        click(x_field)
+        if time.monotonic() - self.program.started >= TICK_SECONDS:
+            self.skipTest("the click came after the first tick (the program started slowly)")
+        type_text("5")
+        in_x = lambda: has_state(x_field, pyatspi.STATE_FOCUSED)
+        wait_until(in_x, 5, "the keys in the X field")
+        self.assertTrue(holds_for(in_x, 2 * TICK_SECONDS), "the first tick took the keys from the X field")
+        type_text("1")
+        wait_until(lambda: text_of(x_field) == "51", 5, f"51 in the X field (it holds {text_of(x_field)!r})")
+        self.assertEqual(self.formula(), "")
 
 
 class RaisedToolWindow(ToolWindowCase):

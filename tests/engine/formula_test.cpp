@@ -1,4 +1,5 @@
 #include "engine_fixture.h"
+#include "engine/operators.h"
 
 namespace {
 class Formula : public EngineTest {};
@@ -128,4 +129,41 @@ TEST_F(Formula, FailuresAlwaysCarryAMessage) {
   }
   // an argument that cannot be read ends the evaluation, even when a bracket follows
   EXPECT_EQ(outcome("sin(#h)+(2)"), "error: hex/oct/bin number not complete");
+}
+
+// A result that is one computed value may be handed over as a value: its value text is the text
+// the whole evaluation leaves, and every other outcome (a lone number, a failure) is the same.
+TEST_F(Formula, AHeldValueIsTheValueTextUnprinted) {
+  struct Row {
+    const char* formula;
+    int width;
+    bool held;
+  };
+  const Row rows[] = {
+      {"2+3", 0, true},        {"(3)", 0, false},        {"-(-3)", 0, true},   {"sqrt(2)*-1", 0, true},
+      {"1e-4940/1e10", 0, true}, {"0*-1", 0, true},      {"5", 0, false},      {"-5", 0, false},
+      {"#hff", 0, false},      {"1.234,5", 0, false},    {"5", 1, true},       {"100+100", 1, true},
+      {"2+", 0, false},        {"5/0", 0, false},        {"1e4000*1e4000", 0, false},
+      {"2*-(3)", 0, true},     {"Pi", 0, false},         {"Pi*1", 0, true},    {"25%", 0, false},
+  };
+  for (const Row& r : rows) {
+    integerMode(r.width, true);
+    const std::string whole = outcome(r.formula);
+    const std::string message = engine.errorText;
+    std::string text = r.formula;
+    HeldValue held;
+    const int ok = evaluateFormulaHeld(text, held);
+    EXPECT_EQ(held.held, r.held) << r.formula;
+    EXPECT_EQ(engine.errorText, message) << r.formula;
+    if (held.held) {
+      EXPECT_EQ(ok, 1) << r.formula;
+      EXPECT_EQ(valueText(held.value), whole) << r.formula;
+      std::string readBack = whole;
+      for (char& c : readBack)
+        if (c == 'm') c = '-';
+      EXPECT_EQ(parseNumber(readBack), held.value) << r.formula;
+    } else {
+      EXPECT_EQ(ok ? text : "error: " + engine.errorText, whole) << r.formula;
+    }
+  }
 }

@@ -1,4 +1,8 @@
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
 
 #include "engine/number_reader.h"
 #include "engine_fixture.h"
@@ -116,4 +120,39 @@ TEST_F(NumberReader, MergePointsKeepsTheLast) {
   t = "1.5";
   mergePoints(t);
   EXPECT_EQ(t, "1.5");
+}
+
+// Decimal texts of few digits are converted without the runtime; every one must give the very
+// value strtold gives, bit for bit, on both sides of the limits of that way (19 digits, powers of
+// ten up to 10^27) and in between.
+TEST_F(NumberReader, DecimalsReadAsTheRuntimeReadsThem) {
+  const auto same = [](const std::string& text) {
+    std::string t = text;
+    const long double read = parseNumber(t);
+    const long double expected = std::strtold(text.c_str(), nullptr);
+    EXPECT_EQ(std::memcmp(&read, &expected, 10), 0) << text;
+    EXPECT_EQ(engine.errorText, "") << text;
+  };
+  for (const char* text : {"0", "-0", "0.0", "-0.000", "1", "9999999999999999999", "18446744073709551615",
+                           "18446744073709551616", "12345678901234567890", "0.1", "0.3", "-0.7",
+                           "1e27", "1e28", "1e-27", "1e-28", "123456789e-27", "1234567890123456789e27",
+                           "0.000000000000000000000000001", "0.0000000000000000000000000001",
+                           "00000000000000000000000000012.5", "12.50000000000000000000",
+                           "3.14159265358979311600e+00", "2.5e-3", "7e+0005", "7e00005", "4.e2"})
+    same(text);
+  std::mt19937_64 random(20261225);
+  const auto digitsOf = [&](int count) {
+    std::string digits;
+    for (int i = 0; i < count; ++i) digits += static_cast<char>('0' + random() % 10);
+    return digits;
+  };
+  for (int i = 0; i < 200000; ++i) {
+    std::string text = random() % 4 == 0 ? "-" : "";
+    const int before = static_cast<int>(random() % 22), after = static_cast<int>(random() % 22);
+    text += digitsOf(before);
+    if (after > 0 || random() % 2) text += "." + digitsOf(after);
+    if (before + after == 0) text += "5";
+    if (random() % 2) text += (random() % 2 ? "e" : "e-") + std::to_string(random() % 40);
+    same(text);
+  }
 }

@@ -33,6 +33,13 @@ TEST(CharacterClasses, SignBehindLowercaseEIsNoOperator) {
   for (const char* op : {"/", "*", "^", "'", "~", "&", "|", "<", ">", "\\"}) EXPECT_TRUE(isOperator(op, 0)) << op;
   EXPECT_FALSE(isOperator("(", 0));
   EXPECT_TRUE(isOperatorOrBracket("(", 0));
+  // every other character, those of code page 850 above 127 included, is none
+  const std::string operators = "/*^'~&|<>\\+-";
+  for (int code = 1; code < 256; ++code) {
+    const std::string text(1, static_cast<char>(code));
+    EXPECT_EQ(isOperator(text, 0) == 1, operators.find(text[0]) != std::string::npos) << code;
+  }
+  EXPECT_FALSE(isOperator("", 0));
 }
 
 TEST(CharacterClasses, LettersAreAsciiOnly) {

@@ -1,7 +1,12 @@
 // The sixteen output formats, fed with value texts as the engine leaves them.
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "engine/operators.h"
 #include "present_fixture.h"
 
 namespace {
@@ -272,3 +277,71 @@ TEST_F(OutputFormats, WaitPointerFramesTheFractionFormatsWhateverTheOutcome) {
 }
 
 }  // namespace
+
+namespace {
+
+// Values of every kind the formats meet: random bit patterns of every magnitude, ties of the
+// rounding (a few binary digits), values at the switch to the exponent, tiny, zero and negative.
+std::vector<long double> sampleValues(int count) {
+  std::mt19937_64 random(20261225);
+  std::vector<long double> values = {0.0L, -0.0L, 0.5L, 1.5L, 2.5L, -0.5L, 0.125L, 0.375L, 1e12L,
+                                     1e12L - 0.5L, 999999999999.99999L, -999999999999.5L, 1e-4950L,
+                                     4294967295.0L, 4294967296.0L, 255.5L, 1234567.891L, 0.00005L};
+  for (int i = 0; i < count; ++i) {
+    long double v = 0;
+    switch (random() % 4) {
+      case 0:  // anything from 2^-70 to 2^45
+        v = std::ldexp(static_cast<long double>(random() | (std::uint64_t{1} << 63)), static_cast<int>(random() % 115) - 134);
+        break;
+      case 1:  // a tie at some precision: few binary digits after the point
+        v = std::ldexp(static_cast<long double>(random() % 100000), -static_cast<int>(random() % 20));
+        break;
+      case 2:  // decimal-looking values, as formulas give them
+        v = static_cast<long double>(random() % 10000000) / 1000.0L;
+        break;
+      default:  // the whole range
+        v = std::ldexp(static_cast<long double>(random() | (std::uint64_t{1} << 63)), static_cast<int>(random() % 600) - 364);
+        break;
+    }
+    values.push_back(random() % 3 == 0 ? -v : v);
+  }
+  return values;
+}
+
+}  // namespace
+
+// The fixed pattern is worked out without the standard formatting where it can be: every digit,
+// every rounding (ties to even) and the sign of a value that rounds to zero must be the same.
+TEST_F(OutputFormats, FixedPatternIsTheStandardFormattingsText) {
+  for (long double v : sampleValues(100000)) {
+    for (int precision = 0; precision <= kMaxPrecision; ++precision) {
+      present.precision = precision;
+      present.outputFormat = NormalDot;
+      formatValue(present.resultText, v);
+      if (!(std::fabs(v) < 1e12L)) continue;
+      char expected[128];
+      std::snprintf(expected, sizeof expected, "%.*Lf", precision, v);
+      ASSERT_EQ(present.resultText, expected) << precision << " " << std::hexfloat << static_cast<double>(v);
+    }
+  }
+}
+
+// A value handed over as it is shows as its value text would, in every format, with the same
+// message and the same value kept.
+TEST_F(OutputFormats, AValueShowsAsItsValueText) {
+  int checked = 0;
+  for (long double v : sampleValues(3000)) {
+    for (int format = 0; format < kOutputFormatCount; ++format) {
+      const int precision = format == FractionMixed || format == FractionPlain ? checked % 4 : checked % 17;
+      ++checked;
+      const std::string fromText = show(valueText(v), format, precision);
+      const long double keptFromText = present.resultValue;
+      present.resultText = kPreviousResult;
+      engine.errorText.clear();
+      formatValue(present.resultText, v);
+      const std::string fromValue = engine.errorText.empty() ? present.resultText : engine.errorText;
+      EXPECT_EQ(fromValue, fromText) << format << " " << valueText(v);
+      EXPECT_EQ(present.resultValue, keptFromText) << valueText(v);
+    }
+  }
+}

@@ -118,3 +118,16 @@ TEST_F(Scenario, TheFirstTickLeavesTheKeysInAWindowThatHasThem) {
     EXPECT_EQ(text(w, FormulaField), "");
   });
 }
+
+// Nor from a field of the main window that the user chose before it: the keys typed after the tick
+// go on into that field, not into the formula.
+TEST_F(Scenario, TheFirstTickLeavesTheKeysInTheFieldTheUserChose) {
+  run({}, [](Window w) {
+    driverType(w, XField, "5");
+    driverTick(w, kMainTimer);
+    EXPECT_EQ(focusedControl(w), XField);
+    driverTypeKeys("1");
+    EXPECT_EQ(text(w, XField), "51");
+    EXPECT_EQ(text(w, FormulaField), "");
+  });
+}

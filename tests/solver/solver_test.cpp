@@ -83,6 +83,43 @@ TEST_F(Solver, FindsTheUnknownOrSaysWhy) {
   }
 }
 
+// A field may hold the unknown itself, in a formula of its own: each probe puts its value in
+// there too, and the sides read as the main window would read them at that value.
+TEST_F(Solver, FieldsThatHoldTheUnknown) {
+  std::string chain = "X";
+  while (chain.size() < 2990) chain += "+0*1";
+  const struct {
+    const char* y;
+    const char* start;  // the X field
+    const char* formula;
+    const char* target;
+    const char* shown;
+  } cases[] = {
+      {"X*2+0*1", "", "Y+1", "11", "5.0000"},
+      {"-X", "1", "Y^2", "Y+2", "1.0000"},  // Y^2 = Y+2 at Y = -1: the start value itself
+      {"sqrt(X)", "", "Y*Y", "7", "7.0000"},
+      {"", "", "int(Y)+2+Y*0", "2.5", "message: X in entry field missing"},
+      {"1/X", "", "Y", "4", "message: division by zero"},  // at the first probe, 0
+      {"1/X", "1", "Y", "4", "0.2500"},
+      // a sign in front of a pair whose value has % behind it drops the %: X*-3 = 3
+      {"X", "", "Y*-((1+2)%)", "3", "-1.0000"},
+  };
+  for (const auto& c : cases) {
+    resetSolver();
+    windows.fields[FieldX] = c.start;
+    windows.fields[FieldY] = c.y;
+    EXPECT_EQ(press(RegressionSolveX, c.formula, c.target), c.shown) << c.y << ": " << c.formula << " = " << c.target;
+  }
+  // the field at its limit, used five times in the formula and six in the target
+  windows.fields[FieldY] = chain;
+  windows.fields[FieldX] = "0";
+  std::string target = "2.5";
+  for (int i = 0; i < 6; ++i) target += "+Y*0";
+  EXPECT_EQ(press(RegressionSolveX, "int(Y)+2+Y*0+Y*0+Y*0+Y*0", target), "message: no X value found");
+  windows.fields[FieldX] = "1";
+  EXPECT_EQ(press(RegressionSolveX, "Y*3+Y*0", "12+Y*0"), "4.0000");
+}
+
 TEST_F(Solver, FailureMessagesNameTheUnknown) {
   EXPECT_EQ(press(RegressionSolveV, "X+5", "5"), "message: V in entry field missing");
   EXPECT_EQ(variables.solverUnknownField, 0);
