@@ -1,12 +1,16 @@
-// One keystroke in the formula field of the main window on the headless backend: from the typed
-// character to the shown result, through the field's notification and the whole cycle.
+// One keystroke in the formula field of the main window: from the typed character through the
+// field's notification, the whole recalculation cycle and the result field to the window drawn
+// again. On the headless backend nothing is drawn; on Qt (offscreen unless a display is given)
+// the same turn is measured beside a bare line edit holding the same text (bare_line_edit.cpp).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "bench/keystroke_texts.h"
 #include "frame/startup.h"
 #include "platform/driver.h"
 #include "window/main_window_state.h"
@@ -17,17 +21,28 @@ benchmark::State* running = nullptr;
 
 void typeAndErase(void*) {
   benchmark::State& state = *running;
+  const int characters = static_cast<int>(state.range(0));
   const Window w = driverFindWindow(kMainDialog);
-  driverType(w, FormulaField, "2+3*4-1/8");
-  if (windowText(w, ResultField) != "13.8750") {
+  if (characters == kShortFormula) {
+    driverType(w, FormulaField, keystrokeFormula(characters));
+  } else {
+    setWindowText(w, FormulaField, keystrokeFormula(characters));
+    driverKey(w, FormulaField, Key::End);
+  }
+  driverDrawChanges();
+  if (windowText(w, ResultField) != keystrokeResult(characters)) {
     state.SkipWithError(("the formula shows '" + windowText(w, ResultField) + "'").c_str());
     return;
   }
-  // two keystrokes a turn: the last digit deleted, and typed again
+  // two keystrokes a turn, each drawn: a digit typed at the end, and deleted again; each changes
+  // the result
   for (auto _ : state) {
+    driverType(w, FormulaField, "1");
+    driverDrawChanges();
     driverKey(w, FormulaField, Key::Backspace);
-    driverType(w, FormulaField, "8");
+    driverDrawChanges();
   }
+  if (windowText(w, ResultField) != keystrokeResult(characters)) state.SkipWithError("the turn changed the result");
   state.SetItemsProcessed(2 * static_cast<long>(state.iterations()));
 }
 
@@ -42,6 +57,8 @@ void BM_Keystroke(benchmark::State& state) {
   }
   const std::filesystem::path started = std::filesystem::current_path();
   std::filesystem::current_path(made);
+  setenv("XDG_CONFIG_HOME", made, 1);
+  setenv("XDG_STATE_HOME", made, 1);
   driverReset();
   driverSetScript(typeAndErase, nullptr);
   char name[] = "numora";
@@ -50,6 +67,17 @@ void BM_Keystroke(benchmark::State& state) {
   std::filesystem::current_path(started);
   std::filesystem::remove_all(made);
 }
-BENCHMARK(BM_Keystroke)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Keystroke)->ArgName("characters")->Arg(kShortFormula)->Arg(kLongFormula)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  benchmark::Initialize(&argc, argv);
+  // one window system for every benchmark, the bare line edit's too
+  std::string reason;
+  if (!startWindowSystem(argc, argv, reason)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  endWindowSystem();
+  return 0;
+}

@@ -115,9 +115,11 @@ double median(std::vector<double> values) {
 int main(int argc, char** argv) {
   int runs = 10;
   int settleMilliseconds = 2000;
+  std::string program = NUMORA_BINARY;  // another build of the calculator, to compare builds
   for (int i = 1; i + 1 < argc; i += 2) {
     if (std::strcmp(argv[i], "--runs") == 0) runs = std::max(1, std::atoi(argv[i + 1]));
     if (std::strcmp(argv[i], "--settle-ms") == 0) settleMilliseconds = std::max(0, std::atoi(argv[i + 1]));
+    if (std::strcmp(argv[i], "--program") == 0) program = argv[i + 1];
   }
   Display* display = XOpenDisplay(nullptr);
   if (!display) {
@@ -125,7 +127,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
-  Program programs[] = {{"numora", NUMORA_BINARY, {}, {}}, {"bare Qt dialog", BARE_DIALOG, {}, {}}};
+  Program programs[] = {{"numora", program, {}, {}}, {"bare Qt dialog", BARE_DIALOG, {}, {}}};
   // Alternating, so that both meet the same state of the machine.
   for (int run = 0; run < runs; ++run) {
     for (Program& p : programs) {

@@ -24,6 +24,9 @@ void driverPaste(Window window, int id);
 void driverChooseListEntry(Window window, int id, int index);   // as the user picks it
 void driverSetSpin(Window window, int id, int value);           // as the user spins it
 void driverTick(Window window, int timerId);                    // one timer tick
+// What the last input changed is drawn now, as the window system's loop draws it before it takes
+// the next input: the posted events, then each shown window's changed parts.
+void driverDrawChanges();
 int driverClipboardReads();  // how often the program fetched the clipboard's text so far
 WindowRect driverRequestRect(Window window, const WindowRect& rect);  // move/size the frame
 void driverMinimize(Window window);

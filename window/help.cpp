@@ -1,6 +1,9 @@
 // The help of the current language.
 #include "window/help.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/engine_state.h"
 #include "files/places.h"
 #include "resources/help_panels.h"
@@ -8,8 +11,11 @@
 
 namespace {
 
-// A help book is open; without one every request does nothing.
+// The help file was read; without it every request does nothing.
 bool helpAvailable = false;
+// Its book is open in the help viewer from the first request on; until then its text waits here.
+bool bookOpen = false;
+std::string helpText;
 
 constexpr MessagePair kUsingHelp = {
     "# Using help\n\n"
@@ -49,8 +55,28 @@ HelpCaptions captions() {
 
 void failedToDisplay() { messageBox(kNoWindow, "Failed to display help panel.", MessageBoxStyle::OkError); }
 
+// The book is made from the text read at start when it is first asked for: parsing and indexing
+// the file cost more than the rest of the main window's start.
+void openBookOnce() {
+  if (bookOpen) return;
+  HelpBook book;
+  book.title = chooseText("documentation Numora ", "Dokumentation Numora ") + std::string(kVersion);
+  const HelpDocument document = parseHelpDocument(helpText);
+  for (const HelpPanel& panel : document.panels) book.pages.push_back({panel.number, panel.title, {}, panel.body});
+  // the viewer lists each page's keywords: those of the cleaned index
+  for (const HelpIndexEntry& entry : helpIndex(document))
+    for (HelpPage& page : book.pages)
+      if (page.number == entry.panel) page.keywords.push_back(entry.text);
+  book.usingHelp = chooseText(kUsingHelp);
+  book.captions = captions();
+  openHelpBook(book);
+  bookOpen = true;
+  helpText = std::string();
+}
+
 void request(HelpView view, int panel) {
   if (!helpAvailable) return;
+  openBookOnce();
   if (!showHelp(view, panel)) failedToDisplay();
 }
 
@@ -64,23 +90,14 @@ void createHelp() {
     messageBox(kNoWindow, "Failed to load help manager.", MessageBoxStyle::OkError);
     return;
   }
-  HelpBook book;
-  book.title = chooseText("documentation Numora ", "Dokumentation Numora ") + std::string(kVersion);
-  const HelpDocument document = parseHelpDocument(text);
-  for (const HelpPanel& panel : document.panels) book.pages.push_back({panel.number, panel.title, {}, panel.body});
-  // the viewer lists each page's keywords: those of the cleaned index
-  for (const HelpIndexEntry& entry : helpIndex(document))
-    for (HelpPage& page : book.pages)
-      if (page.number == entry.panel) page.keywords.push_back(entry.text);
-  book.usingHelp = chooseText(kUsingHelp);
-  book.captions = captions();
-  openHelpBook(book);
+  helpText = std::move(text);
   helpAvailable = true;
 }
 
 void destroyHelp() {
-  if (helpAvailable) closeHelpBook();
-  helpAvailable = false;
+  if (bookOpen) closeHelpBook();
+  helpAvailable = bookOpen = false;
+  helpText = std::string();
 }
 
 void showHelpPanel(HelpPanelNumber panel) { request(HelpView::Page, panel); }

@@ -9,8 +9,8 @@
 #include "platform/window_system.h"
 #include "resources/help_panels.h"
 
-// Opens the help of the current language; "Failed to load help manager." when its file is missing
-// or unreadable, after which every request does nothing.
+// Reads the help file of the current language, whose book the first request opens; "Failed to load
+// help manager." when the file is missing or unreadable, after which every request does nothing.
 void createHelp();
 void destroyHelp();
 

@@ -16,6 +16,9 @@ void driverTypeKeys(const std::string& text) {
   }
 }
 
+// Nothing is drawn in memory.
+void driverDrawChanges() {}
+
 // A minimized frame is not moved or sized, so its procedure hears of no request.
 WindowRect driverRequestRect(Window window, const WindowRect& rect) {
   const Dialog* dialog = findDialog(window);

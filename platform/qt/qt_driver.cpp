@@ -2,6 +2,7 @@
 // the focus widget, a close event, the window manager's geometry), so its events produce the
 // messages.
 #include <QApplication>
+#include <QEvent>
 #include <QWidget>
 
 #include <string>
@@ -21,6 +22,18 @@ void driverTypeKeys(const std::string& text) {
     if (!target) return;
     deliverCharacter(target, character);
   }
+}
+
+// The window system asks a window to draw its changed parts (an update request) when it is ready
+// for the next frame, some milliseconds later: here it is asked at once.
+void driverDrawChanges() {
+  noteDriverUse();
+  QCoreApplication::processEvents();
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible()) {
+      QEvent request(QEvent::UpdateRequest);
+      QCoreApplication::sendEvent(window, &request);
+    }
 }
 
 Window driverActiveWindow() {

@@ -310,3 +310,16 @@ void qtAnswerNextMessageBox(const std::string& button, ShownMessageBox* seen) {
 }
 
 void qtShowMessageBoxes() { recorded().driverInUse = false; }
+
+std::vector<int> qtWindowIconSizes() {
+  std::vector<int> sizes;
+  for (const QSize& size : QApplication::windowIcon().availableSizes()) sizes.push_back(size.width());
+  return sizes;
+}
+
+bool qtWindowIconShowsFile(const std::string& pngFile) {
+  const QImage file(QString::fromStdString(pngFile), "PNG");
+  if (file.isNull()) return false;
+  const QImage shown = QApplication::windowIcon().pixmap(file.size()).toImage();
+  return shown.size() == file.size() && shown == QPixmap::fromImage(file).toImage();
+}

@@ -83,3 +83,8 @@ struct ShownMessageBox {
 void qtAnswerNextMessageBox(const std::string& button, ShownMessageBox* seen);
 // Message boxes are shown again, as before the driver was used (unless NUMORA_SCRIPTED_BOXES=1).
 void qtShowMessageBoxes();
+
+// The sizes of the program's window icon, and whether the one of a PNG file's size holds that
+// file's pixels as a pixmap read from it would.
+std::vector<int> qtWindowIconSizes();
+bool qtWindowIconShowsFile(const std::string& pngFile);

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
-#include <QDir>
 #include <QEvent>
 #include <QIcon>
 #include <QImage>
@@ -20,6 +19,7 @@
 
 #include "numora_version.h"
 #include "platform/core/backend.h"
+#include "platform/qt/icon_pixels.h"
 #include "platform/qt/qt_state.h"
 #include "platform/qt/qt_x11.h"
 
@@ -72,14 +72,15 @@ int startWindowSystem(int& argc, char** argv, std::string& reason) {
   application = new QApplication(applicationArgc, applicationArgv.data());
   installAccessibility();
   application->setQuitOnLastWindowClosed(false);
-  // The program's icon in every size that desktop/icons holds, for its windows and the task bar;
-  // the desktop entry's name ties the windows to the menu entry.
-  Q_INIT_RESOURCE(numora_icon);
+  // The program's icon in every size that desktop/icons holds up to 64 pixels, for its windows and
+  // the task bar, decoded at build time (icon_pixels.h); the desktop entry's name ties the windows
+  // to the menu entry.
   Q_INIT_RESOURCE(arrows);
   QIcon icon;
-  // Each read as PNG: a reader that has to guess the format loads every image plugin first.
-  for (const QFileInfo& file : QDir(QStringLiteral(":/numora/icons")).entryInfoList())
-    icon.addPixmap(QPixmap::fromImage(QImage(file.filePath(), "PNG")));
+  for (int i = 0; i < kIconPixelsCount; ++i) {
+    const IconPixels& p = kIconPixels[i];
+    icon.addPixmap(QPixmap::fromImage(QImage(p.bits, p.width, p.height, p.bytesPerLine, QImage::Format(p.format))));
+  }
   QApplication::setWindowIcon(icon);
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kNumoraAppId));
   watchTermination();

@@ -1,5 +1,5 @@
-// The clipboard as other programs on Linux use it, message boxes on the screen, the profile, and a
-// start without a display.
+// The clipboard as other programs on Linux use it, message boxes on the screen, the profile, a
+// start without a display, and the window icon.
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <algorithm>
 #include <vector>
 
 #include "platform/profile.h"
@@ -177,4 +178,22 @@ TEST(QtStart, TheUsersProfileLivesInTheConfigurationFolderOfXdgConfigHome) {
   EXPECT_EQ(std::string(line), "written read\n");
   EXPECT_TRUE(std::filesystem::exists(home / "numora" / "numora.ini"));
   std::filesystem::remove_all(home);
+}
+
+// The icon is built into the program as decoded pixels: each size of desktop/icons up to 64 pixels,
+// the same pixels as the file.
+TEST_F(QtBackend, WindowIconHasEverySmallSizeOfTheIconFolderWithItsPixels) {
+  std::vector<int> expected;
+  for (const auto& entry : std::filesystem::directory_iterator(NUMORA_ICON_FOLDER)) {
+    const std::string name = entry.path().filename().string();
+    const int size = std::atoi(name.c_str() + std::string("numora-").size());
+    if (name.rfind("numora-", 0) != 0 || size > 64) continue;
+    expected.push_back(size);
+    EXPECT_TRUE(qtWindowIconShowsFile(entry.path().string())) << name;
+  }
+  std::sort(expected.begin(), expected.end());
+  std::vector<int> sizes = qtWindowIconSizes();
+  std::sort(sizes.begin(), sizes.end());
+  EXPECT_EQ(sizes, expected);
+  EXPECT_GE(expected.size(), 4u);
 }

@@ -138,7 +138,8 @@ TEST_F(Scenario, AClickIntoTheStatusLineKeepsHelpModeOn) {
 TEST_F(Scenario, TheIndexListsEachLineOnceAndOnlyWords) {
   for (const char* language : {"english", "deutsch"}) {
     SCOPED_TRACE(language);
-    run({language}, [](Window) {
+    run({language}, [](Window w) {
+      driverPressF1(w);  // the book is made at the first request
       std::set<std::string> seen;
       std::size_t lines = 0;
       for (const HelpPage& page : driverHelpBook().pages)
@@ -172,6 +173,19 @@ TEST_F(Scenario, F1ShowsThePanelOfTheControlOrOfItsWindow) {
     ASSERT_NE(prg, kNoWindow);
     driverPressF1(prg);
     EXPECT_EQ(lastHelp().page, PanelProgrammers);
+  });
+}
+
+// The file is read at start, which reports a missing one, and its book made at the first request:
+// the start does not parse and index a book nobody may open.
+TEST_F(Scenario, HelpBookIsMadeAtTheFirstRequestFromTheFileReadAtStart) {
+  run({}, [this](Window w) {
+    EXPECT_TRUE(driverHelpBook().pages.empty()) << "no book before a request";
+    std::filesystem::remove_all(folder + "/numora");
+    driverPressF1(w);
+    EXPECT_EQ(lastHelp().page, 4);
+    EXPECT_GT(driverHelpBook().pages.size(), 20u);
+    EXPECT_TRUE(driverMessageBoxes().empty());
   });
 }
 

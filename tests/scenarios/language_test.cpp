@@ -35,6 +35,7 @@ void expectWords(Window main, const Words& words) {
   ASSERT_NE(sci, kNoWindow);
   EXPECT_EQ(entryText(sci, MenuForeground), words.foreground) << "a tool window open meanwhile";
   EXPECT_EQ(driverToolTip(sci, SciSin), words.sinTip);
+  driverPressF1(main);  // the help book is made at the first request
   EXPECT_EQ(driverHelpBook().captions.back, words.back);
   EXPECT_EQ(driverHelpBook().captions.usingHelp, words.usingHelp);
   EXPECT_EQ(driverHelpBook().title, words.bookTitle);
