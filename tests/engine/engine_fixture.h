@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
 #include "engine/engine_state.h"
@@ -55,3 +56,21 @@ struct Case {
   const char* formula;
   const char* expected;
 };
+
+// A message in both languages, one row a formula: a message without its German text shows.
+struct MessageRow {
+  const char* formula;
+  const char* english;
+  const char* german;
+};
+
+// Expects `message(formula)` to be `prefix` and the row's text, in English and in German.
+template <typename Message, std::size_t N>
+void expectMessages(const MessageRow (&rows)[N], Message message, const std::string& prefix = "") {
+  for (const MessageRow& r : rows) {
+    for (Language language : {English, German}) {
+      engine.language = language;
+      EXPECT_EQ(message(r.formula), prefix + (language == German ? r.german : r.english)) << r.formula;
+    }
+  }
+}

@@ -13,12 +13,7 @@ TEST_F(Formula, IncompleteFormulasShowNothing) {
 
 // Each check's message in both languages, one row a check: a message without its German text shows.
 TEST_F(Formula, SyntaxChecksInTheirOrder) {
-  struct Row {
-    const char* formula;
-    const char* english;
-    const char* german;
-  };
-  const Row rows[] = {
+  const MessageRow rows[] = {
       {"*3", "number missing", "Zahl fehlt"},
       {"[2+3", "comment bracket [ ] open", "Kommentarklammern [ ] offen"},
       {"[x", "comment bracket [ ] open", "Kommentarklammern [ ] offen"},
@@ -39,13 +34,10 @@ TEST_F(Formula, SyntaxChecksInTheirOrder) {
       {"abc", "abc ?", "abc ?"},
       {"2*x", "x ?", "x ?"},
   };
-  for (const Row& r : rows) {
-    for (Language language : {English, German}) {
-      engine.language = language;
-      outcome(r.formula);
-      EXPECT_EQ(engine.errorText, language == German ? r.german : r.english) << r.formula;
-    }
-  }
+  expectMessages(rows, [](const char* formula) {
+    outcome(formula);
+    return engine.errorText;
+  });
 }
 
 TEST_F(Formula, CleanUpAndAlternativeCharacters) {

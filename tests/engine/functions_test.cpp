@@ -35,12 +35,7 @@ TEST_F(Functions, ValuesOfTheOtherFunctions) {
 // Each refusal's message in both languages, one row a refusal: a message without its German text
 // shows.
 TEST_F(Functions, RefusedArgumentsShowTheArgument) {
-  struct Row {
-    const char* formula;
-    const char* english;
-    const char* german;
-  };
-  const Row rows[] = {
+  const MessageRow rows[] = {
       {"asin(2)", " error asin (2.0000)", " Fehler asin (2.0000)"},
       {"ln(0)", " error ln (0.0000)", " Fehler ln (0.0000)"},
       {"sqrt(-4)", " error sqrt (-4.0000)", " Fehler sqrt (-4.0000)"},
@@ -54,12 +49,7 @@ TEST_F(Functions, RefusedArgumentsShowTheArgument) {
       {"pi", "pi ?", "pi ?"},
       {"SIN(1)", "? SIN()", "? SIN()"},
   };
-  for (const Row& r : rows) {
-    for (Language language : {English, German}) {
-      engine.language = language;
-      EXPECT_EQ(outcome(r.formula), std::string("error: ") + (language == German ? r.german : r.english)) << r.formula;
-    }
-  }
+  expectMessages(rows, outcome, "error: ");
 }
 
 TEST_F(Functions, NotComplementsTheChosenWidth) {

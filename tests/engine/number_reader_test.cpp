@@ -42,12 +42,7 @@ TEST_F(NumberReader, ReadsEveryNotation) {
 
 // Each message in both languages, one row a refusal: a message without its German text shows.
 TEST_F(NumberReader, RefusesMalformedNumbersWithTheirMessages) {
-  struct Row {
-    const char* text;
-    const char* english;
-    const char* german;
-  };
-  const Row rows[] = {
+  const MessageRow rows[] = {
       {"#h", "hex/oct/bin number not complete", "hex/oct/bin-Zahl unvollst\x84ndig"},
       {"#b", "hex/oct/bin number not complete", "hex/oct/bin-Zahl unvollst\x84ndig"},
       {"#h123456789", "hex/oct/bin number too big", "hex/oct/bin-Zahl zu gro\xE1"},
@@ -61,15 +56,12 @@ TEST_F(NumberReader, RefusesMalformedNumbersWithTheirMessages) {
       {"#h#h1", "wrong hexadecimal input", "falsche Hexadezimal-Eingabe"},
       {"1e5000", "Number too big: 1e5000", "Zahl zu gro\xE1: 1e5000"},
   };
-  for (const Row& r : rows) {
-    for (Language language : {English, German}) {
-      engine.language = language;
-      std::string t = r.text;
-      engine.errorText.clear();
-      EXPECT_EQ(parseNumber(t), 1.0L) << r.text;
-      EXPECT_EQ(engine.errorText, language == German ? r.german : r.english) << r.text;
-    }
-  }
+  expectMessages(rows, [](const char* text) {
+    std::string t = text;
+    engine.errorText.clear();
+    EXPECT_EQ(parseNumber(t), 1.0L) << text;
+    return engine.errorText;
+  });
 }
 
 TEST_F(NumberReader, SignedBinaryOfTheFullWidthIsTwosComplement) {

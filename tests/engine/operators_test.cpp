@@ -50,12 +50,7 @@ TEST_F(Operators, FloatingPointRemainderAndPowers) {
 
 // The operators' messages in both languages, one row a fault: a message without its German text shows.
 TEST_F(Operators, FaultsInBothLanguages) {
-  struct Row {
-    const char* formula;
-    const char* english;
-    const char* german;
-  };
-  const Row rows[] = {
+  const MessageRow rows[] = {
       {"10%+5", "wrong usage of percent", "falsche Verwendung von Prozent"},
       {"5/0", "division by zero", "Division durch Null"},
       {"0^0", "error power of", "Potenz Fehler"},
@@ -65,12 +60,7 @@ TEST_F(Operators, FaultsInBothLanguages) {
       {"10^-5000", "overflow power of", "Potenz \x9A" "berlauf"},
       {"100^4095", "result too large: 1.00e+02 ^ 4.10e+03", "Ergebnis zu gro\xE1: 1.00e+02 ^ 4.10e+03"},
   };
-  for (const Row& r : rows) {
-    for (Language language : {English, German}) {
-      engine.language = language;
-      EXPECT_EQ(outcome(r.formula), std::string("error: ") + (language == German ? r.german : r.english)) << r.formula;
-    }
-  }
+  expectMessages(rows, outcome, "error: ");
 }
 
 TEST_F(Operators, RepeatedSquaringDoesNotOverflowPastTheResult) {

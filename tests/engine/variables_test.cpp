@@ -58,22 +58,14 @@ TEST_F(Variables, CommentsAndCharacterCodesHoldNoVariables) {
 }
 
 TEST_F(Variables, EmptyFieldStopsWithItsMessage) {
-  struct Row {
-    const char* formula;
-    const char* english;
-    const char* german;
-  };
-  const Row rows[] = {
+  const MessageRow rows[] = {
       {"2*X", "X  variable entryfield empty", "X  Variable Eingabefeld leer"},
       {"V", "V  variable entryfield empty", "V  Variable Eingabefeld leer"},
   };
-  for (const Row& r : rows) {
-    for (Language language : {English, German}) {
-      engine.language = language;
-      substituted(r.formula);
-      EXPECT_EQ(engine.errorText, language == German ? r.german : r.english) << r.formula;
-    }
-  }
+  expectMessages(rows, [&](const char* formula) {
+    substituted(formula);
+    return engine.errorText;
+  });
 }
 
 TEST_F(Variables, DepthLimitForSelfReference) {
