@@ -7,6 +7,7 @@
 #include "engine/capacities.h"
 #include "engine/engine_state.h"
 #include "engine/variables.h"
+#include "present/evaluation_path.h"
 #include "present/output_formats.h"
 #include "solver/regression.h"
 #include "solver/solver.h"
@@ -17,6 +18,7 @@ struct Windows {
   std::string target, message, solution;
   std::string y = "0";  // the Y field
   std::string x;        // the X field
+  std::string z;        // the Z field
 };
 
 Windows windows;
@@ -37,8 +39,9 @@ void start(const std::string& formula, const std::string& target) {
   windows = Windows{};
   windows.target = target;
   solver.formulaFieldText = formula;
+  hooks = EngineHooks{};
   hooks.variables.readField = [](int id, void*) {
-    return id == FieldY ? windows.y : id == FieldX ? windows.x : std::string();
+    return id == FieldY ? windows.y : id == FieldX ? windows.x : id == FieldZ ? windows.z : std::string();
   };
 }
 
@@ -140,6 +143,43 @@ void BM_SolveFieldHoldingUnknown(benchmark::State& state) {
                  "-character formula, " + std::to_string(target.size()) + "-character target");
 }
 BENCHMARK(BM_SolveFieldHoldingUnknown)->Unit(benchmark::kMillisecond);
+
+// The same case with the clipboard variable once in the main formula (`+Z*0`, the Z field "1"), as
+// numora-eval runs it: the target meets no Z, so each probe's main formula stops at Z to bring
+// the Z field up to date, whose change evaluates the main formula for display.
+void BM_SolveFieldHoldingUnknownWithZ(benchmark::State& state) {
+  std::string formula = "int(Y)+2";
+  for (int i = 0; i < 4; ++i) formula += "+Y*0";
+  formula += "+Z*0";
+  formula += zeroChain(kFormulaLimit - 1 - formula.size());
+  std::string target = "2.5";
+  for (int i = 0; i < 6; ++i) target += "+Y*0";
+  target += zeroChain(kVariableFieldLimit - 1 - target.size());
+  start(formula, target);
+  windows.y = "X" + zeroChain(kVariableFieldLimit - 1);
+  windows.x = "0";
+  windows.z = "1";
+  hooks.variables.setZField = [](const std::string& text, void*) {
+    windows.z = text;
+    variables.storedZText = windows.z;
+    if (!windows.z.empty()) static_cast<void>(evaluateForDisplay(solver.formulaFieldText));
+  };
+  hooks.variables.zFieldEcho = ZFieldEcho::Evaluates;
+  const RegressionSeam s = seam();
+  auto solveShown = [&] {
+    variables.storedZText = windows.z;
+    static_cast<void>(evaluateForDisplay(formula));  // the window shows the formula with Z first
+    static_cast<void>(evaluateForDisplay(formula));
+    solveOnce(s);
+  };
+  solveShown();
+  if (windows.message != "no X value found") {
+    state.SkipWithError(("the Z case gave '" + windows.solution + windows.message + "'").c_str());
+    return;
+  }
+  for (auto _ : state) solveShown();
+}
+BENCHMARK(BM_SolveFieldHoldingUnknownWithZ)->Unit(benchmark::kMillisecond);
 
 // The same fields in the programmer's window's integer mode (4 bytes, signed): 2X never meets 1,
 // the direct pass runs all its 700 rounds around X = 0.5, and the reciprocal pass ends at its first

@@ -5,7 +5,8 @@
 
 Each case is a set of variable fields, an unknown, a target and the settings (precision, output
 format, German, radians, sometimes an integer width), with 12 random main formulas on standard
-input. The fields hold numbers, formulas, the unknown itself, other fields, and long chains of
+input; a third of the cases also give the Z field and use Z in the formulas, the target and the
+fields. The fields hold numbers, formulas, the unknown itself, other fields, and long chains of
 cheap operators that hold the unknown (up to the fields' 3,000 characters); the formulas and the
 targets use the unknown directly and through the fields. Both programs get the same arguments and
 input; their output lines and exit statuses must be equal. Prints the first differences and a
@@ -76,9 +77,16 @@ def field_text(rng, unknown):
 def random_case(rng):
     unknown = "X" if rng.randrange(3) else rng.choice("VWY")
     fields = {letter: field_text(rng, unknown) for letter in LETTERS}
+    # a third of the cases use the clipboard variable Z in the formulas, the target or a field
+    z = "Z" if rng.randrange(3) == 0 else ""
+    if z:
+        fields["Z"] = rng.choice(NUMBERS + ["", "", unknown, "2*" + unknown, "Y+1"])
+        for letter in rng.sample(LETTERS, rng.randrange(2)):
+            if letter != unknown:
+                fields[letter] = expression(rng, unknown + "Z")
     # the unknown's own field is the start value
     fields[unknown] = rng.choice(["", "0", "1", "2.5", "-3", "100", "Pi/2", "2*3", "1e5"])
-    target = rng.choice([rng.choice(NUMBERS), expression(rng, LETTERS), unknown + "+1", "2",
+    target = rng.choice([rng.choice(NUMBERS), expression(rng, LETTERS + z), unknown + "+1", "2", "Z+" + unknown,
                          chain(rng, "2.5", rng.choice([50, 2999]))])
     settings = ["--precision", str(rng.choice([0, 2, 4, 4, 4, 8, 16])), "--format",
                 str(rng.randrange(FORMAT_COUNT) if rng.randrange(4) == 0 else 0)]
@@ -96,11 +104,12 @@ def random_case(rng):
     for _ in range(12):
         kind = rng.randrange(6)
         if kind < 3:
-            formulas.append(expression(rng, LETTERS))
+            formulas.append(expression(rng, LETTERS + z))
         elif kind < 5:
-            formulas.append(expression(rng, unknown))
+            formulas.append(expression(rng, unknown + z))
         else:
-            head = rng.choice(["int(Y)+2", unknown + "^2", "Y*2", "sin(" + unknown + ")", "X+Y"])
+            head = rng.choice(["int(Y)+2", unknown + "^2", "Y*2", "sin(" + unknown + ")", "X+Y"] +
+                              ([unknown + "*Z", "int(Y)+2+Z*0"] if z else []))
             formulas.append(chain(rng, head, rng.choice([100, 2000, 7498])))
     return args, formulas
 

@@ -16,9 +16,14 @@ chain() {
   printf '%s' "$text"
 }
 formula="int(Y)+2+Y*0+Y*0+Y*0+Y*0"
+z_options=()
+if [[ -n ${Z+set} ]]; then
+  formula+="+Z*0"
+  z_options=(--var "Z=$Z")
+fi
 formula+=$(chain $((7498 - ${#formula})) "+0*1")
 target="2.5+Y*0+Y*0+Y*0+Y*0+Y*0+Y*0"
 target+=$(chain $((2999 - ${#target})) "+0*1")
 head=${Y_HEAD:-X}
 y="$head$(chain $((3000 - ${#head})) "${Y_PIECE:-+0*1}")"
-exec "$eval_binary" --var "Y=$y" --var X=0 --solve X --target "$target" "$@" "$formula"
+exec "$eval_binary" --var "Y=$y" --var X=0 "${z_options[@]}" --solve X --target "$target" "$@" "$formula"

@@ -5,11 +5,21 @@
 
 #include <string>
 
+// What setting the Z field to the text it already holds sets off. A solve's probes would do it
+// again and again (nothing else sets the field while a solve runs), so the solver asks.
+enum class ZFieldEcho {
+  Unknown,    // the solver calls setZField every time, as the substitution does
+  Quiet,      // nothing: the field compares its text, as an entry field does
+  Evaluates,  // when the text is not empty, the change handling evaluates the main formula for
+              // display (evaluateForDisplay of the formula the solver has in formulaFieldText)
+};
+
 struct VariableSeam {
   // The current text of a variable field (less than kZFieldLimit characters).
   std::string (*readField)(int fieldId, void* context) = nullptr;
   // Sets the Z field; the caller's change handling may evaluate again before it returns.
   void (*setZField)(const std::string& text, void* context) = nullptr;
+  ZFieldEcho zFieldEcho = ZFieldEcho::Unknown;  // what setZField does with the field's own text
   void* context = nullptr;
 };
 

@@ -4,7 +4,9 @@
 
 #include <cfloat>
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 #include "engine/formula.h"
@@ -21,14 +23,16 @@ namespace {
 
 const char* imaginaryMessage() { return chooseText("wanted value is imaginary", "gesuchter Wert ist imagin\x84r"); }
 
-// The side as substitution leaves it with `stand-in` as the unknown's text, without touching the
-// Z field; false when the side meets Z, whose field the substitution may bring up to date.
+// The side as substitution leaves it with `standIn` as the unknown's text, without touching the
+// Z field, after a substitution that met Z (`zInUseBefore`) or one that did not; true when the
+// side meets Z.
 bool substituteQuietly(const std::string& formula, const std::string& standIn, std::string& text,
-                       PreparedSide& side) {
+                       PreparedSide& side, bool zInUseBefore) {
   const VariableState saved = variables;
   const auto setZField = hooks.variables.setZField;
   hooks.variables.setZField = nullptr;
   variables.zSeen = false;
+  variables.zInUse = zInUseBefore;
   variables.solverUnknownUsed = false;
   variables.wantedLetterSeen = false;
   variables.substitutionDepth = 0;
@@ -42,18 +46,19 @@ bool substituteQuietly(const std::string& formula, const std::string& standIn, s
   text = engine.formulaText;
   variables = saved;
   hooks.variables.setZField = setZField;
-  return !metZ;
+  return metZ;
 }
 
 // Substitutes the side twice, with two different one-character stand-ins: where the texts differ
-// the unknown's value goes.
-void prepareSide(const std::string& formula, PreparedSide& side) {
+// the unknown's value goes. True when the side meets Z.
+bool prepareSide(const std::string& formula, PreparedSide& side, bool zInUseBefore) {
   side = PreparedSide{};
   const std::string savedText = engine.formulaText, savedError = engine.errorText;
   std::string zero, one;
   PreparedSide other;
-  if (substituteQuietly(formula, "0", zero, side) && substituteQuietly(formula, "1", one, other) &&
-      zero.size() == one.size()) {
+  const bool metZ = substituteQuietly(formula, "0", zero, side, zInUseBefore);
+  substituteQuietly(formula, "1", one, other, zInUseBefore);
+  if (zero.size() == one.size()) {
     std::vector<std::size_t> places;
     for (std::size_t i = 0; i < zero.size(); ++i)
       if (zero[i] != one[i]) places.push_back(i);
@@ -61,6 +66,15 @@ void prepareSide(const std::string& formula, PreparedSide& side) {
   }
   engine.formulaText = savedText;
   engine.errorText = savedError;
+  return metZ;
+}
+
+// What setZField does with the text the Z field holds, for this solve.
+ZFieldEcho zFieldEcho() {
+  const VariableSeam& seam = hooks.variables;
+  if (!seam.setZField) return ZFieldEcho::Quiet;
+  if (seam.zFieldEcho == ZFieldEcho::Evaluates && variables.storedZText.empty()) return ZFieldEcho::Quiet;
+  return seam.zFieldEcho;
 }
 
 bool isProbeText(const std::string& text) {
@@ -69,17 +83,81 @@ bool isProbeText(const std::string& text) {
   return !text.empty();
 }
 
+// The prepared side's evaluation with what its substitution would have left.
+void runPrepared(const PreparedSide& side, bool metZ) {
+  variables.substitutionDepth = side.substitutionDepth;
+  variables.zInUse = metZ;
+  if (metZ) variables.zSeen = true;
+  if (side.unknownUsed) variables.solverUnknownUsed = true;
+  if (side.letterSeen) variables.wantedLetterSeen = true;
+  // a failure leaves its message in errorText, which the search reads after every probe
+  static_cast<void>(evaluatePrepared(side.formula, variables.solverProbeText, engine.formulaText));
+}
+
+// A side's substitution that stops at Z to bring the Z field up to date, done as setZField with
+// the field's own text would do it; false when it is left to the substitution itself.
+bool stopAtZQuickly(const PreparedSide& stopped) {
+  if (zFieldEcho() == ZFieldEcho::Quiet) {
+    // nothing happens: the side keeps its Z, and its evaluation fails on it
+    if (!stopped.usable) return false;
+    runPrepared(stopped, true);
+    return true;
+  }
+  // The change handling evaluates the main formula for display, with Z in use, before the
+  // substitution returns; the side's evaluation then works on the text that leaves. That is the
+  // main formula (on success as a held value, or on a failure) or its value text (any other
+  // success), which as a rule evaluates to itself: when it does not, the probe takes the long way.
+  const PreparedSide& shown = solver.preparedFormula;
+  if (!shown.usable) return false;
+  int counters[kWarningCount];
+  std::copy(std::begin(engine.warningCounters), std::end(engine.warningCounters), counters);
+  for (int& counter : engine.warningCounters) counter = 0;
+  std::string text;
+  const int ok = evaluatePrepared(shown.formula, variables.solverProbeText, text);
+  const std::string message = engine.errorText;
+  if (ok) {
+    std::string again = text;
+    if (!evaluateFormula(again, 1) || again != text) {
+      std::copy(std::begin(counters), std::end(counters), engine.warningCounters);
+      engine.errorText = message;
+      return false;
+    }
+  }
+  if (stopped.unknownUsed) variables.solverUnknownUsed = true;
+  // what the display evaluation leaves
+  variables.wantedLetter = 0;
+  variables.substitutionDepth = shown.substitutionDepth;
+  variables.zSeen = solver.formulaMeetsZ;
+  variables.zInUse = solver.formulaMeetsZ;
+  if (shown.unknownUsed) variables.solverUnknownUsed = true;
+  engine.formulaText = text;
+  engine.errorText = ok ? std::string() : message;
+  solver.zEvaluationOwed = true;
+  solver.zEvaluationProbe = variables.solverProbeText;
+  return true;
+}
+
 // Evaluates one side with the probe in place of the unknown; false when reciprocal mode meets 0.
-bool evaluateSide(const std::string& formula, const PreparedSide& side, ExtReal& sideValue) {
-  if (solver.prepared && side.usable && isProbeText(variables.solverProbeText)) {
-    // what substituting the side would have left, then the evaluation of that text
-    variables.substitutionDepth = side.substitutionDepth;
-    variables.zInUse = false;
-    if (side.unknownUsed) variables.solverUnknownUsed = true;
-    if (side.letterSeen) variables.wantedLetterSeen = true;
-    // a failure leaves its message in errorText, which the search reads after every probe
-    static_cast<void>(evaluatePrepared(side.formula, variables.solverProbeText, engine.formulaText));
-  } else {
+bool evaluateSide(const std::string& formula, bool mainFormula, ExtReal& sideValue) {
+  const PreparedSide& side = mainFormula ? solver.preparedFormula : solver.preparedTarget;
+  const bool metZ = mainFormula ? solver.formulaMeetsZ : solver.targetMeetsZ;
+  bool done = false;
+  if (solver.prepared && isProbeText(variables.solverProbeText) && (!metZ || solver.zPrepared)) {
+    if (!metZ || variables.zInUse) {
+      if (side.usable) {
+        runPrepared(side, metZ);
+        done = true;
+      }
+    } else if (solver.zFieldBroughtUp) {
+      done = stopAtZQuickly(mainFormula ? solver.formulaStoppedAtZ : solver.targetStoppedAtZ);
+    }
+  }
+  if (!done) {
+    if (metZ && !variables.zInUse) {
+      // this substitution calls setZField
+      solver.zFieldBroughtUp = true;
+      solver.zEvaluationOwed = false;
+    }
     variables.substitutionDepth = 0;
     engine.formulaText = formula;
     substituteVariables();
@@ -146,8 +224,8 @@ void evaluateProbe(ProbePoint& point, ExtReal x) {
   char probe[64];
   std::snprintf(probe, sizeof probe, "%0.20Le", x);
   variables.solverProbeText = probe;
-  if (!evaluateSide(solver.targetText, solver.preparedTarget, point.target)) return;
-  evaluateSide(solver.formulaFieldText, solver.preparedFormula, point.value);
+  if (!evaluateSide(solver.targetText, false, point.target)) return;
+  evaluateSide(solver.formulaFieldText, true, point.value);
 }
 
 bool signChangeBetween(const ProbePoint& a, const ProbePoint& b) {
@@ -243,12 +321,40 @@ ExtReal solveForUnknown() {
   // Every probe of a solve evaluates the same two formulas with the same fields: they are
   // substituted and prepared once, and a probe only puts its value in.
   solver.unknownLetter = variables.wantedLetter;
-  prepareSide(solver.targetText, solver.preparedTarget);
-  prepareSide(solver.formulaFieldText, solver.preparedFormula);
+  solver.targetMeetsZ = prepareSide(solver.targetText, solver.preparedTarget, true);
+  solver.formulaMeetsZ = prepareSide(solver.formulaFieldText, solver.preparedFormula, true);
+  solver.zPrepared = false;
+  if (solver.targetMeetsZ || solver.formulaMeetsZ) {
+    const VariableSeam& seam = hooks.variables;
+    const std::string zField = seam.readField ? seam.readField(FieldZ, seam.context) : std::string();
+    solver.zPrepared = (!seam.setZField || seam.zFieldEcho != ZFieldEcho::Unknown) && zField == variables.storedZText;
+    if (solver.targetMeetsZ) prepareSide(solver.targetText, solver.targetStoppedAtZ, false);
+    if (solver.formulaMeetsZ) prepareSide(solver.formulaFieldText, solver.formulaStoppedAtZ, false);
+  }
+  solver.zFieldBroughtUp = false;
+  solver.zEvaluationOwed = false;
   solver.prepared = true;
   const ExtReal x = searchForUnknown();
   solver.prepared = false;
+  if (solver.zEvaluationOwed) {
+    // The last stop at Z as it was: the change handling's evaluation at that probe, with Z in
+    // use; what the search leaves stays.
+    const VariableState saved = variables;
+    const std::string savedText = engine.formulaText, savedError = engine.errorText;
+    variables.solverProbeText = solver.zEvaluationProbe;
+    variables.zInUse = true;
+    variables.zSeen = true;
+    hooks.variables.setZField(variables.storedZText, hooks.variables.context);
+    const char letter = variables.wantedLetter;
+    variables = saved;
+    variables.wantedLetter = letter;
+    engine.formulaText = savedText;
+    engine.errorText = savedError;
+    solver.zEvaluationOwed = false;
+  }
   solver.preparedTarget = PreparedSide{};
   solver.preparedFormula = PreparedSide{};
+  solver.targetStoppedAtZ = PreparedSide{};
+  solver.formulaStoppedAtZ = PreparedSide{};
   return x;
 }

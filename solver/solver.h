@@ -30,6 +30,18 @@ struct SolverState {
   int solveInProgress = 0;
   PreparedSide preparedTarget, preparedFormula;  // valid while solveForUnknown runs
   bool prepared = false;
+  // A side that meets Z is prepared with Z replaced (a probe after one that met Z), and as it is
+  // left when the substitution stops at Z to bring the Z field up to date (after one that did
+  // not). The field changes with neither while a solve runs, so only the first such stop calls
+  // setZField; the others do what it did (ZFieldEcho) on prepared formulas.
+  bool targetMeetsZ = false, formulaMeetsZ = false;
+  PreparedSide targetStoppedAtZ, formulaStoppedAtZ;
+  bool zPrepared = false;       // the Z field is the text it keeps: its sides may run prepared
+  bool zFieldBroughtUp = false;  // this solve called setZField
+  // The probe of the last stop at Z done without setZField, when the field's change handling
+  // evaluates: it is called once for it at the end, so that its display is that of the last one.
+  bool zEvaluationOwed = false;
+  std::string zEvaluationProbe;
   // The unknown's letter as the solve began: a recalculation that the Z field sets off inside a
   // probe clears variables.wantedLetter, but the messages still name the unknown.
   char unknownLetter = 0;

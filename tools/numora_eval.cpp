@@ -407,6 +407,7 @@ int main(int argc, char** argv) {
   hooks = EngineHooks{};
   hooks.variables.readField = readField;
   hooks.variables.setZField = setZField;
+  hooks.variables.zFieldEcho = ZFieldEcho::Evaluates;  // setZField runs the Z rule's evaluation every time
   hooks.variables.context = &fields;
   detectDivisionFlaw();
   engine.language = options.german ? German : English;

@@ -49,6 +49,7 @@ VariableSeam mainWindowVariableSeam() {
   VariableSeam seam;
   seam.readField = readField;
   seam.setZField = setZField;
+  seam.zFieldEcho = ZFieldEcho::Quiet;  // an entry field notifies only when its text changes
   return seam;
 }
 

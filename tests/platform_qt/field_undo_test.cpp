@@ -5,36 +5,32 @@
 
 #include "qt_fixture.h"
 
-namespace {
-constexpr int kFormula = 102;
-}  // namespace
-
 TEST_F(QtBackend, ALongChangeLeavesNothingInTheLineEditsOwnUndo) {
   run([](Window w) {
     ASSERT_TRUE(qtWaitUntilActive(w, 5000));
-    setTextLimit(w, kFormula, 7500);
-    driverType(w, kFormula, "12");
-    EXPECT_TRUE(qtLineEditKeepsUndo(w, kFormula)) << "a few characters stay in it";
+    setTextLimit(w, FormulaField, 7500);
+    driverType(w, FormulaField, "12");
+    EXPECT_TRUE(qtLineEditKeepsUndo(w, FormulaField)) << "a few characters stay in it";
 
     const std::string pasted(6000, '7');
     copyToClipboard(pasted);
     driverPressChord("Ctrl+A");
-    driverPaste(w, kFormula);
-    EXPECT_FALSE(qtLineEditKeepsUndo(w, kFormula));
+    driverPaste(w, FormulaField);
+    EXPECT_FALSE(qtLineEditKeepsUndo(w, FormulaField));
     qtUserPress(w, UserKey::Undo);
-    EXPECT_EQ(windowText(w, kFormula), "12") << "the field's own undo takes the paste back";
+    EXPECT_EQ(windowText(w, FormulaField), "12") << "the field's own undo takes the paste back";
     qtUserPress(w, UserKey::Redo);
-    ASSERT_EQ(windowText(w, kFormula), pasted);
+    ASSERT_EQ(windowText(w, FormulaField), pasted);
     driverPressChord("Ctrl+A");
-    driverPaste(w, kFormula);  // the same text again, which the line edit notes all the same
-    EXPECT_FALSE(qtLineEditKeepsUndo(w, kFormula));
+    driverPaste(w, FormulaField);  // the same text again, which the line edit notes all the same
+    EXPECT_FALSE(qtLineEditKeepsUndo(w, FormulaField));
 
     driverPressChord("Ctrl+A");
-    driverKey(w, kFormula, Key::Delete);  // the line edit removes the 6,000 characters itself
-    ASSERT_EQ(windowText(w, kFormula), "");
+    driverKey(w, FormulaField, Key::Delete);  // the line edit removes the 6,000 characters itself
+    ASSERT_EQ(windowText(w, FormulaField), "");
     qtProcessEvents(50);
-    EXPECT_FALSE(qtLineEditKeepsUndo(w, kFormula));
+    EXPECT_FALSE(qtLineEditKeepsUndo(w, FormulaField));
     qtUserPress(w, UserKey::Undo);
-    EXPECT_EQ(windowText(w, kFormula), pasted);
+    EXPECT_EQ(windowText(w, FormulaField), pasted);
   });
 }

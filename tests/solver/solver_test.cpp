@@ -4,6 +4,7 @@
 
 #include "engine/engine_state.h"
 #include "engine/variables.h"
+#include "present/evaluation_path.h"
 #include "present/output_formats.h"
 #include "solver/regression.h"
 #include "solver/solver.h"
@@ -186,4 +187,63 @@ TEST_F(Solver, EqualsTakesTheResultAsTarget) {
 TEST_F(Solver, RecursionIsRefusedBeforeTheSearch) {
   windows.fields[FieldY] = "Y";
   EXPECT_EQ(press(RegressionSolveX, "X+Y", "Y"), "message: ! recursion");
+}
+
+// A side that meets Z after a probe that did not stops there and sets the Z field to the text it
+// holds. A host that says what that does (nothing, or the evaluation of the main formula for
+// display) gets the outcome of a host that is called on every probe, with one call in the
+// solve (and one more at its end for the evaluation's display).
+TEST_F(Solver, ZFieldStopsAsTheHostSaysTheyGo) {
+  struct Case {
+    const char* formula;
+    const char* target;
+    const char* start;
+    const char* z;
+  };
+  const Case cases[] = {
+      {"X*Z", "12", "", "3"},     {"X*Z", "12", "1", "3"},          {"X*Z", "12", "", ""},
+      {"X+1", "Z+X", "", "3"},    {"X+1", "Z+X", "2", "3"},         {"X^2+Z", "Z+2", "1", "3"},
+      {"1000/X+Z*0", "8", "100", "1"}, {"1000/X+Z*0", "8", "", "1"}, {"sqrt(X)*Z", "6", "5", "2"},
+      {"X*Z", "12", "2", "1/0"},  {"Z*X", "3", "1", "#hff"},      {"Z*X", "-3", "-1", "#hff"},
+  };
+  static int calls = 0;
+  static bool compares = false;
+  // the host's change handling: the field takes the text, and the main formula is shown again
+  hooks.variables.setZField = [](const std::string& text, void* c) {
+    if (solver.solveInProgress) ++calls;
+    std::string& field = static_cast<Windows*>(c)->fields[FieldZ];
+    if (compares && field == text) return;
+    field = text;
+    variables.storedZText = field;
+    if (!field.empty()) static_cast<void>(evaluateForDisplay(solver.formulaFieldText));
+  };
+  auto solve = [&](const Case& c, ZFieldEcho echo, bool quiet) {
+    resetEngine();
+    resetPresent();
+    resetVariables();
+    resetSolver();
+    compares = quiet;
+    hooks.variables.zFieldEcho = echo;
+    windows.fields = {{FieldX, c.start}, {FieldZ, c.z}};
+    variables.storedZText = c.z;
+    static_cast<void>(evaluateForDisplay(c.formula));  // the main window shows the formula first
+    static_cast<void>(evaluateForDisplay(c.formula));
+    calls = 0;
+    const std::string outcome = press(RegressionSolveX, c.formula, c.target);
+    return outcome + " | " + present.resultText + " | " + windows.fields[FieldZ] + " | " +
+           std::to_string(variables.zInUse) + std::to_string(variables.wantedLetter);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.formula) + " = " + c.target + ", X " + c.start + ", Z " + c.z);
+    for (bool quiet : {false, true}) {
+      const std::string everyProbe = solve(c, ZFieldEcho::Unknown, quiet);
+      const int everyProbeCalls = calls;
+      EXPECT_EQ(solve(c, quiet ? ZFieldEcho::Quiet : ZFieldEcho::Evaluates, quiet), everyProbe) << quiet;
+      // a value text that does not evaluate to itself (a negative one) takes the long way
+      EXPECT_LE(calls, quiet ? std::min(everyProbeCalls, 1) : everyProbeCalls) << quiet;
+      if (!quiet && everyProbeCalls > 20 && c.target[0] != '-') {
+        EXPECT_LT(calls, everyProbeCalls / 2);
+      }
+    }
+  }
 }
