@@ -41,6 +41,8 @@ void beginGuard(OperationKind kind) {
   if (std::fetestexcept(kFaults)) std::feclearexcept(kFaults);
 }
 
+void beginGuardCleared(OperationKind kind) { engine.currentOperation.kind = kind; }
+
 int endGuard() {
   const int raised = std::fetestexcept(kFaults);
   CurrentOperation& op = engine.currentOperation;

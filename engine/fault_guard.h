@@ -7,6 +7,10 @@
 // Starts a guarded computation of the given kind: clears the floating-point status.
 void beginGuard(OperationKind kind);
 
+// The same where the status is known to be clear: nothing but exact arithmetic has run since the
+// last endGuard, which always leaves it clear.
+void beginGuardCleared(OperationKind kind);
+
 // Ends it: 1 when nothing faulted; else the fault's message in errorText and 0.
 [[nodiscard]] int endGuard();
 

@@ -176,6 +176,30 @@ DecimalPrefix readDecimalPrefix(const std::string& t) {
 
 }  // namespace
 
+bool readPlainDecimal(const char* begin, const char* end, ExtReal& value) {
+  // The way readDecimalPrefix takes such a text: at most 19 digits form an integer below 2^64,
+  // the scale is minus the digits behind the point, and 10^k of k <= 19 is exact.
+  std::uint64_t digits = 0;
+  int count = 0, afterPoint = 0;
+  bool point = false;
+  for (const char* c = begin; c != end; ++c) {
+    if (isDigitChar(*c)) {
+      if (++count > 19) return false;
+      digits = digits * 10 + static_cast<std::uint64_t>(*c - '0');
+      afterPoint += point;
+    } else if (*c == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  if (count == 0) return false;
+  ExtReal magnitude = static_cast<ExtReal>(digits);
+  if (digits != 0 && afterPoint > 0) magnitude /= kExactPowersOfTen[afterPoint];
+  value = magnitude;
+  return true;
+}
+
 ExtReal leadingDecimal(const std::string& t) {
   const DecimalPrefix prefix = readDecimalPrefix(t);
   const std::size_t length = prefix.length;

@@ -29,6 +29,11 @@ void mergePoints(std::string& text);
 // a value beyond the range of ExtReal reads as an infinity. No message, no rewriting.
 ExtReal leadingDecimal(const std::string& text);
 
+// An operand that is only digits, at most 19 of them, with at most one point among them: its
+// value, exactly as parseNumber reads it (which then leaves no message and no percent), and
+// true; false for any other text, which is left to parseNumber.
+bool readPlainDecimal(const char* begin, const char* end, ExtReal& value);
+
 // The value a value mark (kValueMark and a slot number, engine.values) stands for.
 ExtReal markedValue(const std::string& text);
 

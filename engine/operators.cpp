@@ -3,6 +3,7 @@
 #include "engine/operators.h"
 
 #include <algorithm>
+#include <array>
 #include <cfenv>
 #include <cfloat>
 #include <cmath>
@@ -169,9 +170,12 @@ __attribute__((noipa)) ExtReal computeStep(char op, ExtReal a, ExtReal b, bool p
 
 // The step itself with its operands in engine.currentOperation: computed under the fault guard;
 // 1 with the value, else 0 with the message.
-int guardedStep(char op, bool percent, ExtReal& result) {
+int guardedStep(char op, bool percent, ExtReal& result, bool faultsClear = false) {
   const CurrentOperation& current = engine.currentOperation;
-  beginGuard(OperationKind::Operator);
+  if (faultsClear)
+    beginGuardCleared(OperationKind::Operator);
+  else
+    beginGuard(OperationKind::Operator);
   result = computeStep(op, current.left, current.right, percent);
   const int clean = endGuard();
   return clean && engine.errorText.empty() ? 1 : 0;
@@ -185,10 +189,25 @@ bool containsOperator(const std::string& text) {
 
 constexpr std::size_t kClassCount = std::size(kClasses);
 
-// An operand of the chain: the text between two operators, or the mark of its computed value.
+// The class of each operator character, kClassCount for any other: one look instead of a
+// search through the classes for every operator of a chain.
+constexpr std::array<unsigned char, 256> classesOfChars() {
+  std::array<unsigned char, 256> classes{};
+  classes.fill(static_cast<unsigned char>(kClassCount));
+  for (std::size_t k = kClassCount; k-- > 0;) {
+    classes[static_cast<unsigned char>(kClasses[k].first)] = static_cast<unsigned char>(k);
+    if (kClasses[k].second != 0) classes[static_cast<unsigned char>(kClasses[k].second)] = static_cast<unsigned char>(k);
+  }
+  return classes;
+}
+constexpr std::array<unsigned char, 256> kClassOfChar = classesOfChars();
+
+// An operand of the chain: the text between two operators, or its computed value. A computed
+// value is held as it is: as a mark it would pass the operand check and read back as this value
+// with no percent, so it gets a mark only when it is the chain's result.
 struct ChainOperand {
   std::size_t begin = 0, end = 0;
-  std::string computed;
+  ExtReal computed = 0;
   bool isComputed = false;
 };
 
@@ -207,6 +226,62 @@ std::string operandText(const std::string& text, std::size_t begin, std::size_t 
   for (char& c : operand)
     if (c == 'm') c = '-';
   return operand;
+}
+
+// The value of an operand that needs neither the operand check nor the general reader: a
+// computed one, or plain digits with a point at most (which pass the check, hold no % and read
+// without a message).
+bool directValue(const std::string& text, const ChainOperand& operand, ExtReal& value) {
+  if (operand.isComputed) {
+    value = operand.computed;
+    return true;
+  }
+  return readPlainDecimal(text.data() + operand.begin, text.data() + operand.end, value);
+}
+
+// applyOperator on two operands of the chain: the same checks, readings, messages and value.
+// `afterStep`: the chain's previous step was the last thing that ran, so that its endGuard left
+// the floating-point status clear, and reading plain operands raises nothing (their digits are an
+// exact integer, divided by an exact power of ten at most 10^19).
+int chainStep(char op, const std::string& text, const ChainOperand& left, const ChainOperand& right, ExtReal& result,
+              bool afterStep = false) {
+  ExtReal leftValue = 0, rightValue = 0;
+  const bool leftDirect = directValue(text, left, leftValue);
+  const bool rightDirect = directValue(text, right, rightValue);
+  CurrentOperation& current = engine.currentOperation;
+  if (leftDirect && rightDirect) {
+    // nearly every step: nothing to check, no message, no percent
+    engine.percentFlag = false;
+    current.left = leftValue;
+    current.right = rightValue;
+    current.op = op;
+    return guardedStep(op, false, result, afterStep);
+  }
+  std::string a, b;
+  if (!leftDirect) {
+    a = operandText(text, left.begin, left.end);
+    if (!checkOperandChars(a)) return 0;
+  }
+  if (!rightDirect) {
+    b = operandText(text, right.begin, right.end);
+    if (!checkOperandChars(b)) return 0;
+  }
+  if (leftDirect) {
+    engine.percentFlag = false;
+    current.left = leftValue;
+  } else {
+    current.left = parseNumber(a);
+  }
+  if (engine.percentFlag) engine.errorText = chooseText("wrong usage of percent", "falsche Verwendung von Prozent");
+  if (rightDirect) {
+    engine.percentFlag = false;
+    current.right = rightValue;
+  } else {
+    current.right = parseNumber(b);
+  }
+  const bool percent = engine.percentFlag;
+  current.op = op;
+  return guardedStep(op, percent, result);
 }
 
 }  // namespace
@@ -329,11 +404,13 @@ int reduceOperators(std::string& text) {
   if (first == std::string::npos) return 1;
   if (second == std::string::npos) {
     // the most common content of a bracket pair: one step, no bookkeeping
-    std::string a = operandText(text, 0, first);
-    std::string b = operandText(text, first + 1, text.size());
-    std::string mark;
-    if (!applyOperator(text[first], a, b, mark)) return 0;
-    text.swap(mark);
+    ChainOperand a, b;
+    a.end = first;
+    b.begin = first + 1;
+    b.end = text.size();
+    ExtReal r;
+    if (!chainStep(text[first], text, a, b, r)) return 0;
+    text = valueMark(r);
     return 1;
   }
   // The chain's lists live from one call to the next (a step never starts another chain), so
@@ -345,7 +422,7 @@ int reduceOperators(std::string& text) {
     if (isOperator(text, i)) at.push_back(i);
   const std::size_t n = at.size();
   // Operand j lies in front of operator j; operand n behind the last one. A computed operand
-  // holds its value mark; the others are still the text between their operators.
+  // holds its value; the others are still the text between their operators.
   std::vector<ChainOperand>& operands = chain.operands;
   if (operands.size() < n + 1) operands.resize(n + 1);
   for (std::size_t j = 0; j <= n; ++j) {
@@ -365,44 +442,33 @@ int reduceOperators(std::string& text) {
     left[j] = j;
     right[j] = j + 1;
   }
-  const auto operandOf = [&](std::size_t id) {
-    const ChainOperand& o = operands[id];
-    return o.isComputed ? o.computed : operandText(text, o.begin, o.end);
-  };
   // The operators of each class in the order they are applied.
   std::vector<std::size_t>* members = chain.members;
   for (std::size_t k = 0; k < kClassCount; ++k) members[k].clear();
   for (std::size_t j = 0; j < n; ++j) {
-    for (std::size_t k = 0; k < kClassCount; ++k) {
-      if (text[at[j]] == kClasses[k].first || text[at[j]] == kClasses[k].second) {
-        members[k].push_back(j);
-        break;
-      }
-    }
+    const std::size_t k = kClassOfChar[static_cast<unsigned char>(text[at[j]])];
+    if (k < kClassCount) members[k].push_back(j);
   }
   std::size_t last = 0;  // the operand that holds the value at the end
+  bool afterStep = false;
   for (std::size_t k = 0; k < kClassCount; ++k) {
     if (kClasses[k].search == 1) std::reverse(members[k].begin(), members[k].end());
     for (std::size_t j : members[k]) {
-      std::string a = operandOf(left[j]);
-      std::string b = operandOf(right[j]);
-      std::string mark;
-      if (!applyOperator(text[at[j]], a, b, mark)) {
+      ExtReal r;
+      if (!chainStep(text[at[j]], text, operands[left[j]], operands[right[j]], r, afterStep)) {
         // The turn that failed still tries the first operator of every looser class that has
         // one; their messages, faults and warnings replace those before, their values are
         // dropped. The message a formula ends with is that of the last of them.
         for (std::size_t later = k + 1; later < kClassCount; ++later) {
           if (members[later].empty()) continue;
           const std::size_t first = kClasses[later].search == 1 ? members[later].back() : members[later].front();
-          std::string x = operandOf(left[first]);
-          std::string y = operandOf(right[first]);
-          std::string dropped;
-          static_cast<void>(applyOperator(text[at[first]], x, y, dropped));
+          ExtReal dropped;
+          static_cast<void>(chainStep(text[at[first]], text, operands[left[first]], operands[right[first]], dropped));
         }
         return 0;
       }
       ChainOperand& joined = operands[left[j]];
-      joined.computed = std::move(mark);
+      joined.computed = r;
       joined.isComputed = true;
       if (next[j] != n) left[next[j]] = left[j];
       if (previous[j] != n) {
@@ -411,9 +477,10 @@ int reduceOperators(std::string& text) {
       }
       if (next[j] != n) previous[next[j]] = previous[j];
       last = left[j];
+      afterStep = true;
     }
   }
-  text = operands[last].computed;
+  text = valueMark(operands[last].computed);
   return 1;
 }
 

@@ -18,10 +18,15 @@ void insertText(const std::string& inserted, std::string& text, int position);
 inline char charAt(const std::string& text, std::size_t pos) {
   return pos < text.size() ? text[pos] : '\0';
 }
-// The same classes for a lone character (no neighbour to look at).
-inline bool isBitOperatorChar(char c) {
-  return c == '&' || c == '|' || c == '<' || c == '>' || c == '\\';
+// The same classes for a lone character (no neighbour to look at). The bit operators by one look
+// in a table: the display asks it of every character of a formula.
+constexpr std::array<bool, 256> bitOperatorChars() {
+  std::array<bool, 256> chars{};
+  for (char c : {'&', '|', '<', '>', '\\'}) chars[static_cast<unsigned char>(c)] = true;
+  return chars;
 }
+inline constexpr std::array<bool, 256> kBitOperatorChars = bitOperatorChars();
+inline bool isBitOperatorChar(char c) { return kBitOperatorChars[static_cast<unsigned char>(c)]; }
 inline bool isDigitChar(char c) { return c >= '0' && c <= '9'; }
 inline bool isLetterChar(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
