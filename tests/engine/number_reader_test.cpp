@@ -148,3 +148,37 @@ TEST_F(NumberReader, DecimalsReadAsTheRuntimeReadsThem) {
     same(text);
   }
 }
+
+// The operator chain reads operands of plain digits in place; each must read as parseNumber reads
+// it, bit for bit and without a message or percent, and everything else must be left to it.
+TEST_F(NumberReader, PlainOperandsReadInPlaceAsTheReaderReadsThem) {
+  const auto plain = [](const std::string& text) {
+    long double value = -1;
+    return readPlainDecimal(text.data(), text.data() + text.size(), value);
+  };
+  for (const char* text : {"", ".", "..5", "1.2.3", "-1", "+1", "1e5", "5%", "12345678901234567890",
+                           "1234567890.1234567890", "#h1", "$1", "1m", "\x01" "0", "1 "})
+    EXPECT_FALSE(plain(text)) << text;
+  std::mt19937_64 random(20261226);
+  int taken = 0;
+  for (int i = 0; i < 200000; ++i) {
+    std::string text;
+    const int before = static_cast<int>(random() % 21), after = static_cast<int>(random() % 21);
+    for (int d = 0; d < before; ++d) text += static_cast<char>('0' + random() % (random() % 3 == 0 ? 1 : 10));
+    if (after > 0 || random() % 2) text += '.';
+    for (int d = 0; d < after; ++d) text += static_cast<char>('0' + random() % 10);
+    long double value = -1;
+    if (!readPlainDecimal(text.data(), text.data() + text.size(), value)) {
+      EXPECT_TRUE(before + after == 0 || before + after > 19) << text;
+      continue;
+    }
+    ++taken;
+    engine.percentFlag = true;
+    std::string t = text;
+    const long double expected = parseNumber(t);
+    EXPECT_EQ(std::memcmp(&value, &expected, 10), 0) << text;
+    EXPECT_EQ(engine.errorText, "") << text;
+    EXPECT_FALSE(engine.percentFlag) << text;
+  }
+  EXPECT_GT(taken, 80000);
+}

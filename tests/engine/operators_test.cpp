@@ -164,6 +164,23 @@ TEST_F(Operators, CorrectedDivisionRepairsAFlawedQuotient) {
   hooks.divisionBeep = nullptr;
 }
 
+// A chain holds the values it computed and reads plain operands in place; where they meet
+// operands with a sign, a percent or a point only, and where a step faults after others, every
+// step still reads, checks and reports as it would from the texts.
+TEST_F(Operators, ComputedValuesMeetEveryKindOfOperand) {
+  const Case cases[] = {
+      {"2*3+10%", "6.60000000000000000035e+00"},
+      {"2*3*-4", "m2.40000000000000000000e+01"},
+      {"1.5*2+.5*4-7.", "m2.00000000000000000000e+00"},
+      {"2^2*3%", "1.19999999999999999998em01"},
+      {"10%*2+1", "error: wrong usage of percent"},
+      {"10^4000*10^4000", "error: result too large: 1.00e+4000 * 1.00e+4000"},
+      {"2*3+4*5/0-1", "error: division by zero"},
+      {"2*3+4*#h1.5", "error: floating point hex, oct, bin not accepted"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(outcome(c.formula), c.expected) << c.formula;
+}
+
 TEST_F(Operators, ResolveOperatorsReducesABracketFreeText) {
   std::string t = "2+3*4";
   prepareForOperators(t);
