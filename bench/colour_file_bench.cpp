@@ -1,20 +1,12 @@
 // A start of the calculator with a colour file, on the Qt backend (offscreen unless a display is
 // given): from the command line to the main window shown and closed again, with no file, with
 // the fullest scheme a file may hold, and with a file of 30,000 records.
-#include <benchmark/benchmark.h>
-
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "frame/startup.h"
-#include "platform/driver.h"
-#include "platform/window_system.h"
+#include "bench/program_run.h"
 
 namespace {
 
@@ -52,32 +44,16 @@ std::vector<std::vector<int>> thirtyThousand() {
 
 void closeAtOnce(void*) {}
 
-// One start and end, in a folder of its own (the window saves its history as it closes).
+// One start and end, in a folder of its own.
 void startAndEnd(benchmark::State& state, const std::string& bytes) {
-  char made[] = "/tmp/numora-colours-XXXXXX";
-  if (!mkdtemp(made)) {
-    state.SkipWithError("no folder of its own");
-    return;
-  }
-  const std::filesystem::path started = std::filesystem::current_path();
-  std::filesystem::current_path(made);
-  setenv("XDG_CONFIG_HOME", made, 1);
-  setenv("XDG_STATE_HOME", made, 1);
-  std::vector<std::string> storage = {"numora"};
-  if (!bytes.empty()) {
-    std::ofstream("scheme.col", std::ios::binary) << bytes;
-    storage.push_back("color:scheme.col");
-  }
-  std::vector<char*> argv;
-  for (std::string& a : storage) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  for (auto _ : state) {
-    driverReset();
-    driverSetScript(closeAtOnce, nullptr);
-    runNumora(static_cast<int>(storage.size()), argv.data());
-  }
-  std::filesystem::current_path(started);
-  std::filesystem::remove_all(made);
+  inFolderOfItsOwn(state, [&] {
+    std::vector<std::string> arguments;
+    if (!bytes.empty()) {
+      std::ofstream("scheme.col", std::ios::binary) << bytes;
+      arguments.push_back("color:scheme.col");
+    }
+    for (auto _ : state) runProgram(arguments, closeAtOnce);
+  });
 }
 
 void BM_StartWithoutColourFile(benchmark::State& state) { startAndEnd(state, ""); }
@@ -90,12 +66,4 @@ BENCHMARK(BM_StartWith30000Records)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  benchmark::Initialize(&argc, argv);
-  std::string reason;
-  if (!startWindowSystem(argc, argv, reason)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  endWindowSystem();
-  return 0;
-}
+int main(int argc, char** argv) { return runBenchmarksOnWindowSystem(argc, argv); }

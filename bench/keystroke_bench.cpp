@@ -4,14 +4,11 @@
 // the same turn is measured beside a bare line edit holding the same text (bare_line_edit.cpp).
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "bench/keystroke_texts.h"
-#include "frame/startup.h"
+#include "bench/program_run.h"
 #include "platform/driver.h"
 #include "window/main_window_state.h"
 
@@ -48,36 +45,10 @@ void typeAndErase(void*) {
 
 void BM_Keystroke(benchmark::State& state) {
   running = &state;
-  // The window saves its history file as it closes: in a folder of its own, not where the
-  // benchmark was started.
-  char made[] = "/tmp/numora-keystroke-XXXXXX";
-  if (!mkdtemp(made)) {
-    state.SkipWithError("no folder of its own");
-    return;
-  }
-  const std::filesystem::path started = std::filesystem::current_path();
-  std::filesystem::current_path(made);
-  setenv("XDG_CONFIG_HOME", made, 1);
-  setenv("XDG_STATE_HOME", made, 1);
-  driverReset();
-  driverSetScript(typeAndErase, nullptr);
-  char name[] = "numora";
-  char* argv[] = {name, nullptr};
-  runNumora(1, argv);
-  std::filesystem::current_path(started);
-  std::filesystem::remove_all(made);
+  inFolderOfItsOwn(state, [] { runProgram({}, typeAndErase); });
 }
 BENCHMARK(BM_Keystroke)->ArgName("characters")->Arg(kShortFormula)->Arg(kLongFormula)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  benchmark::Initialize(&argc, argv);
-  // one window system for every benchmark, the bare line edit's too
-  std::string reason;
-  if (!startWindowSystem(argc, argv, reason)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  endWindowSystem();
-  return 0;
-}
+int main(int argc, char** argv) { return runBenchmarksOnWindowSystem(argc, argv); }

@@ -5,17 +5,13 @@
 // that is bounded stops growing, one that is not grows with every round.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "frame/startup.h"
+#include "bench/program_run.h"
 #include "platform/driver.h"
-#include "platform/window_system.h"
 #include "resources/main_ids.h"
 #include "window/main_window_state.h"
 
@@ -83,26 +79,12 @@ void rounds(void*) {
 }
 
 void runSession(benchmark::State& state, int field, std::size_t length, bool ticks, const char* argument) {
-  char made[] = "/tmp/numora-session-XXXXXX";
-  if (!mkdtemp(made)) {
-    state.SkipWithError("no folder of its own");
-    return;
-  }
-  const std::filesystem::path started = std::filesystem::current_path();
-  std::filesystem::current_path(made);
-  setenv("XDG_CONFIG_HOME", made, 1);
-  setenv("XDG_STATE_HOME", made, 1);
-  session = {&state, field, length, ticks};
-  std::vector<std::string> storage = {"numora"};
-  if (argument) storage.push_back(argument);
-  std::vector<char*> argv;
-  for (std::string& a : storage) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  driverReset();
-  driverSetScript(rounds, nullptr);
-  runNumora(static_cast<int>(storage.size()), argv.data());
-  std::filesystem::current_path(started);
-  std::filesystem::remove_all(made);
+  inFolderOfItsOwn(state, [&] {
+    session = {&state, field, length, ticks};
+    std::vector<std::string> arguments;
+    if (argument) arguments.push_back(argument);
+    runProgram(arguments, rounds);
+  });
 }
 
 // A 6 KB formula into the formula field; the same with the timer running, so that the
@@ -118,12 +100,4 @@ BENCHMARK(BM_PastesIntoX)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  benchmark::Initialize(&argc, argv);
-  std::string reason;
-  if (!startWindowSystem(argc, argv, reason)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  endWindowSystem();
-  return 0;
-}
+int main(int argc, char** argv) { return runBenchmarksOnWindowSystem(argc, argv); }
