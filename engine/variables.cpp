@@ -88,7 +88,12 @@ void substituteVariables() {
       variables.zInUse = true;
       if (!previousZInUse) {
         // Bring the Z field up to date first; its change evaluates the formula with Z in use.
-        if (hooks.variables.setZField) hooks.variables.setZField(variables.storedZText, hooks.variables.context);
+        if (hooks.variables.setZField) {
+          const bool wasUpdating = variables.zFieldUpdating;
+          variables.zFieldUpdating = true;
+          hooks.variables.setZField(variables.storedZText, hooks.variables.context);
+          variables.zFieldUpdating = wasUpdating;
+        }
         return;
       }
     } else {

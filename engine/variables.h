@@ -16,6 +16,9 @@ struct VariableState {
   bool zInUse = false;        // the last call met Z
   bool zSeen = false;         // a call met Z; the recalculation resets it
   std::string storedZText;    // the Z field's text as last stored by the window
+  // The Z field is being brought up to date from inside an evaluation: what its change evaluates
+  // must leave its value text in engine.formulaText, which the interrupted evaluation reads on.
+  bool zFieldUpdating = false;
   // Solver hooks.
   int solverUnknownField = 0;
   std::string solverProbeText;

@@ -36,6 +36,7 @@ bool holdsBitOperator(const std::string& text) {
 }  // namespace
 
 int evaluateForDisplay(const std::string& formula) {
+  const bool insideAnotherEvaluation = variables.zFieldUpdating;
   variables.substitutionDepth = 0;
   variables.zSeen = false;
   for (int& counter : engine.warningCounters) counter = 0;
@@ -53,6 +54,8 @@ int evaluateForDisplay(const std::string& formula) {
       heldValue = held.value;
       valueTextPending = true;
       formatValue(present.resultText, held.value);
+      // the evaluation this one interrupted goes on with the text an evaluation leaves
+      if (insideAnotherEvaluation) engine.formulaText = valueText(held.value);
     } else {
       valueOfLastEvaluation = engine.formulaText;
       valueTextPending = false;

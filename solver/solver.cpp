@@ -344,7 +344,10 @@ ExtReal solveForUnknown() {
     variables.solverProbeText = solver.zEvaluationProbe;
     variables.zInUse = true;
     variables.zSeen = true;
+    const bool wasUpdating = variables.zFieldUpdating;
+    variables.zFieldUpdating = true;
     hooks.variables.setZField(variables.storedZText, hooks.variables.context);
+    variables.zFieldUpdating = wasUpdating;
     const char letter = variables.wantedLetter;
     variables = saved;
     variables.wantedLetter = letter;

@@ -132,6 +132,10 @@ TEST(NumoraEval, SolvesForTheUnknown) {
       // a formula with Z takes the unprepared path, whose Z update re-evaluates inside the solve
       {{"--solve", "X", "--target", "3.5", "--var", "Z=1", "--var", "X=-5", "int(X)+2+Z*0"},
        "error: no X value found\n", 1},
+      // the Z update's evaluation leaves its value text for the probe it interrupted to go on with,
+      // as every evaluation does, also when its result is formatted straight from the value
+      {{"--int", "4", "--solve", "X", "--target", "X+1", "--var", "Z=7", "--var", "X=6", "Pi**Z"},
+       "4294970315.5318\n", 0},
   };
   for (const CliCase& c : cases) {
     const Outcome r = run(c.args);
