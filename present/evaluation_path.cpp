@@ -49,13 +49,20 @@ int evaluateForDisplay(const std::string& formula) {
     engine.errorText = bitOperatorHint();
   if (variables.substitutionDepth > kRecursionLimit) {
     engine.errorText = chooseText("! recursion", "! rekursiv");
+  } else if (insideAnotherEvaluation) {
+    // the evaluation this one interrupted goes on with the text that the result's formatting
+    // leaves, so the result takes the whole way through its value text
+    if (engine.errorText.empty() && evaluateFormula(engine.formulaText, 1)) {
+      valueOfLastEvaluation = engine.formulaText;
+      valueTextPending = false;
+      formatResult(present.resultText, engine.formulaText);
+      return engine.errorText.empty() ? 1 : 0;
+    }
   } else if (HeldValue held; engine.errorText.empty() && evaluateFormulaHeld(engine.formulaText, held)) {
     if (held.held) {
       heldValue = held.value;
       valueTextPending = true;
       formatValue(present.resultText, held.value);
-      // the evaluation this one interrupted goes on with the text an evaluation leaves
-      if (insideAnotherEvaluation) engine.formulaText = valueText(held.value);
     } else {
       valueOfLastEvaluation = engine.formulaText;
       valueTextPending = false;
