@@ -116,6 +116,35 @@ std::string zeroChain(std::size_t size) {
   return text;
 }
 
+// The field case's sides (below): the main formula is `formulaHead`, Y four times more, `tail`
+// and a chain up to the formula's limit; the target `targetHead`, Y six times and a chain up to a
+// field's limit; Y holds X in a chain of a field's length and the X field 0. Returns the formula.
+std::string startFieldCase(const std::string& formulaHead, const std::string& targetHead,
+                           const std::string& tail = "") {
+  std::string formula = formulaHead;
+  for (int i = 0; i < 4; ++i) formula += "+Y*0";
+  formula += tail;
+  formula += zeroChain(kFormulaLimit - 1 - formula.size());
+  std::string target = targetHead;
+  for (int i = 0; i < 6; ++i) target += "+Y*0";
+  target += zeroChain(kVariableFieldLimit - 1 - target.size());
+  start(formula, target);
+  windows.y = "X" + zeroChain(kVariableFieldLimit - 1);
+  windows.x = "0";
+  return formula;
+}
+
+// Solves once to check the case ends with `message`, then times `solve`.
+template <typename Solve>
+void timeSolves(benchmark::State& state, const char* message, const char* what, Solve solve) {
+  solve();
+  if (windows.message != message) {
+    state.SkipWithError(("the " + std::string(what) + " gave '" + windows.solution + windows.message + "'").c_str());
+    return;
+  }
+  for (auto _ : state) solve();
+}
+
 // Every side depends on the unknown through a field: Y holds X itself in a chain of 3,000
 // characters and is used five times in a main formula of 7,498 characters and six times in a
 // target of 2,999, each a long chain of cheap operators, so that each side substitutes to some
@@ -123,24 +152,11 @@ std::string zeroChain(std::size_t size) {
 // does. A side that substitutes X from an empty X field fails before the search, so the X field
 // holds 0, a start value that ends the refinement at its first probe: 1,407 probes.
 void BM_SolveFieldHoldingUnknown(benchmark::State& state) {
-  std::string formula = "int(Y)+2";
-  for (int i = 0; i < 4; ++i) formula += "+Y*0";
-  formula += zeroChain(kFormulaLimit - 1 - formula.size());
-  std::string target = "2.5";
-  for (int i = 0; i < 6; ++i) target += "+Y*0";
-  target += zeroChain(kVariableFieldLimit - 1 - target.size());
-  start(formula, target);
-  windows.y = "X" + zeroChain(kVariableFieldLimit - 1);
-  windows.x = "0";
+  const std::string formula = startFieldCase("int(Y)+2", "2.5");
   const RegressionSeam s = seam();
-  solveOnce(s);
-  if (windows.message != "no X value found") {
-    state.SkipWithError(("the field case gave '" + windows.solution + windows.message + "'").c_str());
-    return;
-  }
-  for (auto _ : state) solveOnce(s);
+  timeSolves(state, "no X value found", "field case", [&] { solveOnce(s); });
   state.SetLabel(std::to_string(windows.y.size()) + "-character Y holding X, " + std::to_string(formula.size()) +
-                 "-character formula, " + std::to_string(target.size()) + "-character target");
+                 "-character formula, " + std::to_string(windows.target.size()) + "-character target");
 }
 BENCHMARK(BM_SolveFieldHoldingUnknown)->Unit(benchmark::kMillisecond);
 
@@ -148,16 +164,7 @@ BENCHMARK(BM_SolveFieldHoldingUnknown)->Unit(benchmark::kMillisecond);
 // numora-eval runs it: the target meets no Z, so each probe's main formula stops at Z to bring
 // the Z field up to date, whose change evaluates the main formula for display.
 void BM_SolveFieldHoldingUnknownWithZ(benchmark::State& state) {
-  std::string formula = "int(Y)+2";
-  for (int i = 0; i < 4; ++i) formula += "+Y*0";
-  formula += "+Z*0";
-  formula += zeroChain(kFormulaLimit - 1 - formula.size());
-  std::string target = "2.5";
-  for (int i = 0; i < 6; ++i) target += "+Y*0";
-  target += zeroChain(kVariableFieldLimit - 1 - target.size());
-  start(formula, target);
-  windows.y = "X" + zeroChain(kVariableFieldLimit - 1);
-  windows.x = "0";
+  const std::string formula = startFieldCase("int(Y)+2", "2.5", "+Z*0");
   windows.z = "1";
   hooks.variables.setZField = [](const std::string& text, void*) {
     windows.z = text;
@@ -166,18 +173,12 @@ void BM_SolveFieldHoldingUnknownWithZ(benchmark::State& state) {
   };
   hooks.variables.zFieldEcho = ZFieldEcho::Evaluates;
   const RegressionSeam s = seam();
-  auto solveShown = [&] {
+  timeSolves(state, "no X value found", "Z case", [&] {
     variables.storedZText = windows.z;
     static_cast<void>(evaluateForDisplay(formula));  // the window shows the formula with Z first
     static_cast<void>(evaluateForDisplay(formula));
     solveOnce(s);
-  };
-  solveShown();
-  if (windows.message != "no X value found") {
-    state.SkipWithError(("the Z case gave '" + windows.solution + windows.message + "'").c_str());
-    return;
-  }
-  for (auto _ : state) solveShown();
+  });
 }
 BENCHMARK(BM_SolveFieldHoldingUnknownWithZ)->Unit(benchmark::kMillisecond);
 
@@ -185,23 +186,10 @@ BENCHMARK(BM_SolveFieldHoldingUnknownWithZ)->Unit(benchmark::kMillisecond);
 // the direct pass runs all its 700 rounds around X = 0.5, and the reciprocal pass ends at its first
 // probe, where 2X is 0: "wanted value is imaginary" after some 700 probes.
 void BM_SolveFieldHoldingUnknownInteger(benchmark::State& state) {
-  std::string formula = "Y*2";
-  for (int i = 0; i < 4; ++i) formula += "+Y*0";
-  formula += zeroChain(kFormulaLimit - 1 - formula.size());
-  std::string target = "1";
-  for (int i = 0; i < 6; ++i) target += "+Y*0";
-  target += zeroChain(kVariableFieldLimit - 1 - target.size());
-  start(formula, target);
+  startFieldCase("Y*2", "1");
   engine.intFormat.width = 4;
-  windows.y = "X" + zeroChain(kVariableFieldLimit - 1);
-  windows.x = "0";
   const RegressionSeam s = seam();
-  solveOnce(s);
-  if (windows.message != "wanted value is imaginary") {
-    state.SkipWithError(("the integer case gave '" + windows.solution + windows.message + "'").c_str());
-    return;
-  }
-  for (auto _ : state) solveOnce(s);
+  timeSolves(state, "wanted value is imaginary", "integer case", [&] { solveOnce(s); });
 }
 BENCHMARK(BM_SolveFieldHoldingUnknownInteger)->Unit(benchmark::kMillisecond);
 
