@@ -88,12 +88,7 @@ void substituteVariables() {
       variables.zInUse = true;
       if (!previousZInUse) {
         // Bring the Z field up to date first; its change evaluates the formula with Z in use.
-        if (hooks.variables.setZField) {
-          const bool wasUpdating = variables.zFieldUpdating;
-          variables.zFieldUpdating = true;
-          hooks.variables.setZField(variables.storedZText, hooks.variables.context);
-          variables.zFieldUpdating = wasUpdating;
-        }
+        bringZFieldUp();
         return;
       }
     } else {
@@ -124,4 +119,12 @@ void substituteVariables() {
     engine.formulaText[at] = '(';
     engine.formulaText.insert(at + 1, text);
   }
+}
+
+void bringZFieldUp() {
+  if (!hooks.variables.setZField) return;
+  const bool wasUpdating = variables.zFieldUpdating;
+  variables.zFieldUpdating = true;
+  hooks.variables.setZField(variables.storedZText, hooks.variables.context);
+  variables.zFieldUpdating = wasUpdating;
 }

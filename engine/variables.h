@@ -31,5 +31,9 @@ extern VariableState variables;
 
 void resetVariables();
 
+// Brings the Z field up to date with storedZText through the host's setZField, from inside an
+// evaluation (zFieldUpdating meanwhile).
+void bringZFieldUp();
+
 // Replaces the variables of formulaText; errorText holds the empty-field message, if any.
 void substituteVariables();

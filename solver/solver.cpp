@@ -344,10 +344,7 @@ ExtReal solveForUnknown() {
     variables.solverProbeText = solver.zEvaluationProbe;
     variables.zInUse = true;
     variables.zSeen = true;
-    const bool wasUpdating = variables.zFieldUpdating;
-    variables.zFieldUpdating = true;
-    hooks.variables.setZField(variables.storedZText, hooks.variables.context);
-    variables.zFieldUpdating = wasUpdating;
+    bringZFieldUp();
     const char letter = variables.wantedLetter;
     variables = saved;
     variables.wantedLetter = letter;
