@@ -88,14 +88,18 @@ bool isMonospaced(const QFont& font) {
 }
 
 // The system's monospace family, unless it lacks legible arrows: then the first monospace family
-// that has them, rather than whatever font happens to be the fallback.
-QString monospaceFamily() {
+// that has them, rather than whatever font happens to be the fallback. It is judged in the first
+// font a control asks for (`first`: the system's monospace font at that control's size), so that
+// the check loads no font that no control draws with: each font loaded costs the start as much
+// as building a dozen controls.
+QString monospaceFamily(const QFont& first) {
   static QString chosen;
   if (!chosen.isEmpty()) return chosen;
-  chosen = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
-  if (drawsCaptionSymbols(QFont(chosen))) return chosen;
+  chosen = first.family();
+  if (drawsCaptionSymbols(first)) return chosen;
   for (const QString& family : QFontDatabase::families()) {
-    const QFont candidate(family);
+    QFont candidate = first;
+    candidate.setFamily(family);
     if (isMonospaced(candidate) && drawsCaptionSymbols(candidate)) {
       chosen = family;
       break;
@@ -106,8 +110,8 @@ QString monospaceFamily() {
 
 QFont familyFont(QFontDatabase::SystemFont family, double points) {
   QFont font = QFontDatabase::systemFont(family);
-  if (family == QFontDatabase::FixedFont) font.setFamily(monospaceFamily());
   font.setPointSizeF(std::max(points, kMinimumPoints));
+  if (family == QFontDatabase::FixedFont) font.setFamily(monospaceFamily(font));
   return font;
 }
 

@@ -1,5 +1,6 @@
 // The application object, timers, the pointer, the mouse button, the beep, the clipboard and
 // message boxes; while the driver is in use, message boxes are answered from its queue.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
@@ -11,10 +12,16 @@
 #include <QMimeData>
 #include <QTimer>
 
+#include <fontconfig/fontconfig.h>
+
+#include <pthread.h>
+#include <sched.h>
+
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "numora_version.h"
@@ -34,6 +41,22 @@ int starts = 0;
 int applicationArgc = 0;
 std::vector<std::string> argumentTexts;
 std::vector<char*> applicationArgv;
+
+// Fontconfig reads its configuration and font caches once, a fifth of the start, and nothing
+// before the first control's font needs it: a thread of its own reads them while the application
+// object loads the platform plugin and connects to the display. The thread is moved off the
+// processor the caller runs on: a new thread starts there and would share it with the busy caller
+// until the scheduler moves one of them, slowing the start instead.
+std::thread startReadingFonts() {
+  std::thread reader([] { FcInit(); });
+  cpu_set_t others;
+  if (sched_getaffinity(0, sizeof others, &others) == 0) {
+    const int here = sched_getcpu();
+    if (here >= 0) CPU_CLR(here, &others);
+    if (CPU_COUNT(&others) > 0) pthread_setaffinity_np(reader.native_handle(), sizeof others, &others);
+  }
+  return reader;
+}
 
 bool isSet(const char* name) {
   const char* value = std::getenv(name);
@@ -68,9 +91,14 @@ int startWindowSystem(int& argc, char** argv, std::string& reason) {
   for (std::string& text : argumentTexts) applicationArgv.push_back(text.data());
   applicationArgv.push_back(nullptr);
   applicationArgc = argc;
+  std::thread fontconfigStart = startReadingFonts();
   installAccessibility();
   application = new QApplication(applicationArgc, applicationArgv.data());
   installAccessibility();
+  // The screen readers' bridge connects to the session bus (launching one where none runs) when
+  // the first control tells of its state: it does so here, where the wait overlaps fontconfig's.
+  QAccessible::isActive();
+  fontconfigStart.join();
   application->setQuitOnLastWindowClosed(false);
   installPanelCache(*application);
   // The program's icon in every size that desktop/icons holds up to 64 pixels, for its windows and
