@@ -2,6 +2,8 @@
 // invalid operation) ends that computation with its message instead of a wrong value.
 #pragma once
 
+#include <cfenv>
+
 #include "engine/engine_state.h"
 
 // Starts a guarded computation of the given kind: clears the floating-point status.
@@ -21,3 +23,22 @@ void raiseDivideByZero();
 
 // A conversion to a 64-bit integer by truncation; raises invalid outside the range.
 long long guardedToInt64(ExtReal x);
+
+// Whether the arithmetic whose value is `after` raised a fault (overflow, division by zero, an
+// invalid operation), for arithmetic that is nothing but operations of the extended type on
+// values already held: on x86 those run on the x87 unit and set only its status word, so the
+// other status (that of SSE, which conversions and the runtime's functions use) needs no reading;
+// it keeps what it held before. The value is an input of the status read, which thus cannot run
+// ahead of the arithmetic. A fault stays raised for endGuard to report and clear.
+inline bool extendedStepFaulted(ExtReal after) {
+  constexpr int faults = FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID;
+#if defined(__x86_64__) || defined(__i386__)
+  static_assert(faults == (0x01 | 0x04 | 0x08), "the fault flags are those of the x87 status word");
+  unsigned short status;
+  asm volatile("fnstsw %0" : "=a"(status) : "f"(after));
+  return (status & faults) != 0;
+#else
+  static_cast<void>(after);
+  return std::fetestexcept(faults) != 0;
+#endif
+}

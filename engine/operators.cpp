@@ -168,6 +168,29 @@ __attribute__((noipa)) ExtReal computeStep(char op, ExtReal a, ExtReal b, bool p
   }
 }
 
+// A step of two floating-point values that is a single operation of the extended arithmetic: an
+// addition, subtraction or multiplication, or a division by anything but zero (which has its own
+// message) where divisions need no correction. Without a percent, computeStep gives exactly this
+// operation and sets no message.
+bool isPlainFloatStep(char op, ExtReal right) {
+  if (engine.intFormat.width != 0) return false;
+  return op == '+' || op == '-' || op == '*' || (op == '/' && right != 0 && !engine.divisionFlaw);
+}
+
+// Such a step, between the guard's begin and end: its value, and whether it raised a fault. Out of
+// line like computeStep, so that the arithmetic cannot be moved across the guard's begin.
+__attribute__((noipa)) bool plainFloatStep(char op, ExtReal a, ExtReal b, ExtReal& result) {
+  ExtReal r;
+  switch (op) {
+    case '+': r = a + b; break;
+    case '-': r = a - b; break;
+    case '*': r = a * b; break;
+    default: r = a / b; break;
+  }
+  result = r;
+  return extendedStepFaulted(r);
+}
+
 // The step itself with its operands in engine.currentOperation: computed under the fault guard;
 // 1 with the value, else 0 with the message.
 int guardedStep(char op, bool percent, ExtReal& result, bool faultsClear = false) {
@@ -255,6 +278,15 @@ int chainStep(char op, const std::string& text, const ChainOperand& left, const 
     current.left = leftValue;
     current.right = rightValue;
     current.op = op;
+    if (isPlainFloatStep(op, rightValue)) {
+      if (afterStep)
+        beginGuardCleared(OperationKind::Operator);
+      else
+        beginGuard(OperationKind::Operator);
+      if (plainFloatStep(op, leftValue, rightValue, result)) return endGuard() && engine.errorText.empty() ? 1 : 0;
+      current.kind = OperationKind::None;
+      return engine.errorText.empty() ? 1 : 0;
+    }
     return guardedStep(op, false, result, afterStep);
   }
   std::string a, b;

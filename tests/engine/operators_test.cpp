@@ -159,6 +159,9 @@ TEST_F(Operators, CorrectedDivisionRepairsAFlawedQuotient) {
   // with an absolute bound, a large quotient always leaves a residue: recomputed, one beep
   EXPECT_EQ(approx("1e20/19"), "5.263157894736842e+18");
   EXPECT_EQ(beeps, 1);
+  // the same for a quotient of plain digits and computed values
+  EXPECT_EQ(approx("10000000000*10000000000/19"), "5.263157894736842e+18");
+  EXPECT_EQ(beeps, 2);
   detectDivisionFlaw();
   EXPECT_EQ(engine.divisionFlaw, 0);
   hooks.divisionBeep = nullptr;
