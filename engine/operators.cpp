@@ -179,7 +179,7 @@ bool isPlainFloatStep(char op, ExtReal right) {
 
 // Such a step, between the guard's begin and end: its value, and whether it raised a fault. Out of
 // line like computeStep, so that the arithmetic cannot be moved across the guard's begin.
-__attribute__((noipa)) bool plainFloatStep(char op, ExtReal a, ExtReal b, ExtReal& result) {
+__attribute__((noipa)) bool plainFloatStep(char op, const ExtReal& a, const ExtReal& b, ExtReal& result) {
   ExtReal r;
   switch (op) {
     case '+': r = a + b; break;
@@ -251,42 +251,41 @@ std::string operandText(const std::string& text, std::size_t begin, std::size_t 
   return operand;
 }
 
-// The value of an operand that needs neither the operand check nor the general reader: a
-// computed one, or plain digits with a point at most (which pass the check, hold no % and read
-// without a message).
-bool directValue(const std::string& text, const ChainOperand& operand, ExtReal& value) {
-  if (operand.isComputed) {
-    value = operand.computed;
-    return true;
-  }
-  return readPlainDecimal(text.data() + operand.begin, text.data() + operand.end, value);
-}
-
 // applyOperator on two operands of the chain: the same checks, readings, messages and value.
 // `afterStep`: the chain's previous step was the last thing that ran, so that its endGuard left
 // the floating-point status clear, and reading plain operands raises nothing (their digits are an
 // exact integer, divided by an exact power of ten at most 10^19).
 int chainStep(char op, const std::string& text, const ChainOperand& left, const ChainOperand& right, ExtReal& result,
               bool afterStep = false) {
-  ExtReal leftValue = 0, rightValue = 0;
-  const bool leftDirect = directValue(text, left, leftValue);
-  const bool rightDirect = directValue(text, right, rightValue);
+  // a computed operand is used where it is held, a plain one where it is read to
+  ExtReal leftRead = 0, rightRead = 0;
+  const ExtReal& leftValue = left.isComputed ? left.computed : leftRead;
+  const ExtReal& rightValue = right.isComputed ? right.computed : rightRead;
+  const bool leftDirect = left.isComputed || readPlainDecimal(text.data() + left.begin, text.data() + left.end, leftRead);
+  const bool rightDirect =
+      right.isComputed || readPlainDecimal(text.data() + right.begin, text.data() + right.end, rightRead);
   CurrentOperation& current = engine.currentOperation;
   if (leftDirect && rightDirect) {
     // nearly every step: nothing to check, no message, no percent
     engine.percentFlag = false;
-    current.left = leftValue;
-    current.right = rightValue;
-    current.op = op;
     if (isPlainFloatStep(op, rightValue)) {
       if (afterStep)
         beginGuardCleared(OperationKind::Operator);
       else
         beginGuard(OperationKind::Operator);
-      if (plainFloatStep(op, leftValue, rightValue, result)) return endGuard() && engine.errorText.empty() ? 1 : 0;
+      if (plainFloatStep(op, leftValue, rightValue, result)) {
+        // only a fault's message needs the operands
+        current.left = leftValue;
+        current.right = rightValue;
+        current.op = op;
+        return endGuard() && engine.errorText.empty() ? 1 : 0;
+      }
       current.kind = OperationKind::None;
       return engine.errorText.empty() ? 1 : 0;
     }
+    current.left = leftValue;
+    current.right = rightValue;
+    current.op = op;
     return guardedStep(op, false, result, afterStep);
   }
   std::string a, b;
