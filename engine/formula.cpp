@@ -70,7 +70,8 @@ int firstPass(const std::string& formula, std::string& w, const std::vector<std:
       if (c == '+' || c == '-' || c == '/' || c == '^' || c == '(' || c == ')' ||
           (c == '*' && (i == 0 || formula[i - 1] != '*'))) {
         w += c;
-        prefix = prefixInOperandAfter(w, w.size() - 1, prefix);
+        // without a prefix before, none of these starts one
+        if (prefix) prefix = prefixInOperandAfter(w, w.size() - 1, prefix);
         continue;
       }
     }
@@ -179,8 +180,8 @@ int checkFormula(const std::string& w) {
   for (std::size_t p = 0; p + 1 < w.size(); ++p) {
     const char a = w[p], b = w[p + 1];
     const bool opA = opB;
-    if (isDigitChar(a) && isDigitChar(b)) {
-      // two digits pass every check
+    if ((isDigitChar(a) || a == '.') && (isDigitChar(b) || b == '.')) {
+      // two digits or points pass every check
       opB = false;
       continue;
     }

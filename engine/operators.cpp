@@ -368,7 +368,7 @@ void markSigns(std::string& text) {
   bool hex = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     char& c = text[i];
-    if (isDigitChar(c)) continue;  // no operator, bracket, prefix, e or minus
+    if (isDigitChar(c) || c == '.') continue;  // no operator, bracket, prefix, e or minus
     if (c == '$' || ((c == 'h' || c == 'H') && i > 0 && text[i - 1] == '#')) {
       hex = true;
     } else if (isOperatorOrBracket(text, i)) {

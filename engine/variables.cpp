@@ -36,6 +36,8 @@ int normalizeVariables(std::string& text) {
   int has = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     char& c = text[i];
+    // outside a comment only a letter or a bracket of a comment matters
+    if (!comment && !isLetterChar(c) && c != '[' && c != ']') continue;
     if (c == '[') {
       comment = true;
       continue;
@@ -48,7 +50,6 @@ int normalizeVariables(std::string& text) {
       c = ' ';
       continue;
     }
-    if (isDigitChar(c)) continue;  // neither a letter nor a code's character that matters
     if (isCodeCharacter(text, i)) continue;
     if (c >= 'v' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     if (c >= 'V' && c <= 'Z') {
