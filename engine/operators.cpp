@@ -179,7 +179,7 @@ bool isPlainFloatStep(char op, ExtReal right) {
 
 // Such a step, between the guard's begin and end: its value, and whether it raised a fault. Out of
 // line like computeStep, so that the arithmetic cannot be moved across the guard's begin.
-__attribute__((noipa)) bool plainFloatStep(char op, const ExtReal& a, const ExtReal& b, ExtReal& result) {
+__attribute__((noipa)) ExtReal plainFloatStep(char op, const ExtReal& a, const ExtReal& b, bool& faulted) {
   ExtReal r;
   switch (op) {
     case '+': r = a + b; break;
@@ -187,8 +187,8 @@ __attribute__((noipa)) bool plainFloatStep(char op, const ExtReal& a, const ExtR
     case '*': r = a * b; break;
     default: r = a / b; break;
   }
-  result = r;
-  return extendedStepFaulted(r);
+  faulted = extendedStepFaulted(r);
+  return r;
 }
 
 // The step itself with its operands in engine.currentOperation: computed under the fault guard;
@@ -251,7 +251,8 @@ std::string operandText(const std::string& text, std::size_t begin, std::size_t 
   return operand;
 }
 
-// applyOperator on two operands of the chain: the same checks, readings, messages and value.
+// applyOperator on two operands of the chain: the same checks, readings, messages and value. The
+// value goes to `result` only when the step succeeds, so that it may be the left operand's own.
 // `afterStep`: the chain's previous step was the last thing that ran, so that its endGuard left
 // the floating-point status clear, and reading plain operands raises nothing (their digits are an
 // exact integer, divided by an exact power of ten at most 10^19).
@@ -273,7 +274,9 @@ int chainStep(char op, const std::string& text, const ChainOperand& left, const 
         beginGuardCleared(OperationKind::Operator);
       else
         beginGuard(OperationKind::Operator);
-      if (plainFloatStep(op, leftValue, rightValue, result)) {
+      bool faulted;
+      const ExtReal r = plainFloatStep(op, leftValue, rightValue, faulted);
+      if (faulted) {
         // only a fault's message needs the operands
         current.left = leftValue;
         current.right = rightValue;
@@ -281,12 +284,17 @@ int chainStep(char op, const std::string& text, const ChainOperand& left, const 
         return endGuard() && engine.errorText.empty() ? 1 : 0;
       }
       current.kind = OperationKind::None;
-      return engine.errorText.empty() ? 1 : 0;
+      if (!engine.errorText.empty()) return 0;
+      result = r;
+      return 1;
     }
     current.left = leftValue;
     current.right = rightValue;
     current.op = op;
-    return guardedStep(op, false, result, afterStep);
+    ExtReal r;
+    if (!guardedStep(op, false, r, afterStep)) return 0;
+    result = r;
+    return 1;
   }
   std::string a, b;
   if (!leftDirect) {
@@ -312,7 +320,10 @@ int chainStep(char op, const std::string& text, const ChainOperand& left, const 
   }
   const bool percent = engine.percentFlag;
   current.op = op;
-  return guardedStep(op, percent, result);
+  ExtReal r;
+  if (!guardedStep(op, percent, r)) return 0;
+  result = r;
+  return 1;
 }
 
 }  // namespace
@@ -485,8 +496,9 @@ int reduceOperators(std::string& text) {
   for (std::size_t k = 0; k < kClassCount; ++k) {
     if (kClasses[k].search == 1) std::reverse(members[k].begin(), members[k].end());
     for (std::size_t j : members[k]) {
-      ExtReal r;
-      if (!chainStep(text[at[j]], text, operands[left[j]], operands[right[j]], r, afterStep)) {
+      // the step's value replaces its left operand's, which a failed step leaves as it was
+      ChainOperand& joined = operands[left[j]];
+      if (!chainStep(text[at[j]], text, joined, operands[right[j]], joined.computed, afterStep)) {
         // The turn that failed still tries the first operator of every looser class that has
         // one; their messages, faults and warnings replace those before, their values are
         // dropped. The message a formula ends with is that of the last of them.
@@ -498,8 +510,6 @@ int reduceOperators(std::string& text) {
         }
         return 0;
       }
-      ChainOperand& joined = operands[left[j]];
-      joined.computed = r;
       joined.isComputed = true;
       if (next[j] != n) left[next[j]] = left[j];
       if (previous[j] != n) {
