@@ -66,9 +66,16 @@ QString fromCp850(const std::string& text, bool showControls) {
 }
 
 std::string toCp850(const QString& text) {
-  std::string out;
-  out.reserve(static_cast<std::size_t>(text.size()));
-  for (char32_t codePoint : QStringView(text).toUcs4()) {
+  // ASCII is the same in both and never part of a surrogate pair: a text's ASCII start (nearly
+  // always the whole text) is copied unit by unit, and only the rest is taken by code points
+  const auto size = static_cast<std::size_t>(text.size());
+  std::string out(size, '\0');
+  const ushort* units = text.utf16();
+  std::size_t ascii = 0;
+  for (; ascii < size && units[ascii] < 0x80; ++ascii) out[ascii] = static_cast<char>(units[ascii]);
+  if (ascii == size) return out;
+  out.resize(ascii);
+  for (char32_t codePoint : QStringView(text).sliced(static_cast<qsizetype>(ascii)).toUcs4()) {
     const int byte = unicodeToCp850(codePoint);
     out += static_cast<char>(byte < 0 ? '?' : byte);
   }

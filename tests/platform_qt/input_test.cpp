@@ -44,6 +44,20 @@ TEST_F(QtBackend, MouseAndKeysOfTheUserReachTheProcedure) {
   });
 }
 
+// A field's text reads in the code page whether it starts with ASCII or not; a character outside
+// it reads as '?'.
+TEST_F(QtBackend, FieldTextsReadInTheCodePage) {
+  run([](Window w) {
+    ASSERT_TRUE(qtWaitUntilActive(w, 5000));
+    qtUserClick(w, XField);
+    qtUserTypes(w, "12+\xC3\xA4\xE2\x82\xAC" "3");  // "12+ä€3"
+    EXPECT_EQ(windowText(w, XField), "12+\x84?3");
+    qtUserClick(w, YField);
+    qtUserTypes(w, "\xC3\xA4" "1");  // "ä1"
+    EXPECT_EQ(windowText(w, YField), "\x84" "1");
+  });
+}
+
 // Tab visits the tab stops row by row, left to right; the read-only result and status line and the
 // check boxes among them, push buttons never.
 TEST_F(QtBackend, TabGoesThroughTheTabStopsInReadingOrder) {
