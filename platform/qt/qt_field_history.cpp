@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/backend.h"
 #include "platform/qt/qt_state.h"
@@ -49,7 +50,13 @@ int anchorOf(const QLineEdit& field) {
 
 FieldState stateOf(const QLineEdit& field) {
   const QString text = field.text();
-  return {text.toStdString(), bytesBefore(text, field.cursorPosition()), bytesBefore(text, anchorOf(field))};
+  std::string utf8 = text.toStdString();
+  const int cursor = field.cursorPosition(), anchor = anchorOf(field);
+  const int size = static_cast<int>(text.size());
+  // as many bytes as characters: ASCII only, where positions are the same in both
+  if (utf8.size() == static_cast<std::size_t>(size))
+    return {std::move(utf8), std::clamp(cursor, 0, size), std::clamp(anchor, 0, size)};
+  return {std::move(utf8), bytesBefore(text, cursor), bytesBefore(text, anchor)};
 }
 
 void placeSelection(QLineEdit& field, int cursor, int anchor) {

@@ -68,6 +68,22 @@ TEST_F(PlatformContract, UndoTakesTheUsersChangesBackNewestFirstAndRedoMakesThem
   });
 }
 
+// Undo puts the cursor back where the change was, behind characters that take more than one byte
+// in the toolkit's text as well.
+TEST_F(PlatformContract, UndoPutsTheCursorBackBehindCharactersOutsideAscii) {
+  runMainWindow([&](Window w) {
+    setTextLimit(w, ctl::kFormula, 100);
+    driverType(w, ctl::kFormula, "\x84\x84\x84\x84" "1");
+    driverKey(w, ctl::kFormula, Key::Left);
+    driverType(w, ctl::kFormula, "2");
+    ASSERT_EQ(windowText(w, ctl::kFormula), "\x84\x84\x84\x84" "21");
+    driverPressChord("Ctrl+Z");
+    ASSERT_EQ(windowText(w, ctl::kFormula), "\x84\x84\x84\x84" "1");
+    driverType(w, ctl::kFormula, "3");
+    EXPECT_EQ(windowText(w, ctl::kFormula), "\x84\x84\x84\x84" "31");
+  });
+}
+
 // The selection a paste replaced is selected again, so the next key replaces it as it would have.
 TEST_F(PlatformContract, UndoBringsBackTheSelectionAChangeReplaced) {
   runMainWindow([](Window w) {
