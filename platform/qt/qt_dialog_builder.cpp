@@ -90,8 +90,8 @@ bool isMonospaced(const QFont& font) {
 // The system's monospace family, unless it lacks legible arrows: then the first monospace family
 // that has them, rather than whatever font happens to be the fallback. It is judged in the first
 // font a control asks for (`first`: the system's monospace font at that control's size), so that
-// the check loads no font that no control draws with: each font loaded costs the start as much
-// as building a dozen controls.
+// the check loads no font that no control draws with: each font loaded costs the start about a
+// millisecond.
 QString monospaceFamily(const QFont& first) {
   static QString chosen;
   if (!chosen.isEmpty()) return chosen;
