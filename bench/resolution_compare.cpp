@@ -20,6 +20,7 @@
 #include "engine/formula.h"
 #include "engine/operators.h"
 #include "present/output_formats.h"
+#include "tests/unknown_places.h"
 
 namespace {
 
@@ -234,17 +235,8 @@ const char* const kProbeValues[] = {
 // number of differences; counts the formulas that could be prepared.
 long preparedDifferences(const std::string& formula, const Mode& mode, std::mt19937& rng, long& prepared,
                          long& stepped) {
-  std::string text;
   std::vector<std::size_t> places;
-  for (char c : formula) {
-    if (c != 'X') {
-      text += c;
-      continue;
-    }
-    text += '(';
-    places.push_back(text.size());
-    text += "0)";
-  }
+  const std::string text = withUnknownPlaces(formula, places);
   enterMode(mode);
   PreparedFormula prepared1;
   if (!prepareFormula(text, places, prepared1)) return 0;
@@ -253,14 +245,7 @@ long preparedDifferences(const std::string& formula, const Mode& mode, std::mt19
   long differences = 0;
   for (int probe = 0; probe < 2; ++probe) {
     const std::string value = kProbeValues[roll(rng, static_cast<int>(std::size(kProbeValues)))];
-    std::string whole;
-    std::size_t from = 0;
-    for (std::size_t place : places) {
-      whole.append(text, from, place - from);
-      whole += value;
-      from = place + 1;
-    }
-    whole.append(text, from, std::string::npos);
+    const std::string whole = withValueAt(text, places, value);
     std::string expected = whole;
     const int expectedReturn = evaluateFormula(expected, 1);
     const std::string expectedMessage = engine.errorText;

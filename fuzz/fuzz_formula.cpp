@@ -22,6 +22,7 @@
 #include "engine/variables.h"
 #include "present/evaluation_path.h"
 #include "present/output_formats.h"
+#include "tests/unknown_places.h"
 
 namespace {
 
@@ -84,28 +85,12 @@ void evaluateFormulaChecked(const std::string& formula) {
 // with that value gives, return, text and message alike.
 void evaluatePreparedChecked(const std::string& formula) {
   if (formula.find('X') == std::string::npos) return;
-  std::string text;
   std::vector<std::size_t> places;
-  for (char c : formula) {
-    if (c != 'X') {
-      text += c;
-      continue;
-    }
-    text += '(';
-    places.push_back(text.size());
-    text += "0)";
-  }
+  const std::string text = withUnknownPlaces(formula, places);
   PreparedFormula prepared;
   if (!prepareFormula(text, places, prepared)) return;
   for (const char* value : {"1.50000000000000000000e+00", "-2.50000000000000000000e-07", "0.00000000000000000000e+00"}) {
-    std::string whole;
-    std::size_t from = 0;
-    for (std::size_t place : places) {
-      whole.append(text, from, place - from);
-      whole += value;
-      from = place + 1;
-    }
-    whole.append(text, from, std::string::npos);
+    std::string whole = withValueAt(text, places, value);
     const int expected = evaluateFormula(whole, 1);
     const std::string message = engine.errorText;
     std::string got;

@@ -4,47 +4,21 @@
 #include <vector>
 
 #include "engine_fixture.h"
+#include "tests/unknown_places.h"
 
 namespace {
 
 class PreparedFormulaTest : public EngineTest {
  protected:
-  // The formula with every X as the bracketed place of the value, as the substitution puts it.
-  static std::string withPlaces(const std::string& formula, std::vector<std::size_t>& places) {
-    std::string text;
-    for (char c : formula) {
-      if (c != 'X') {
-        text += c;
-        continue;
-      }
-      text += '(';
-      places.push_back(text.size());
-      text += "0)";
-    }
-    return text;
-  }
-
-  static std::string withValue(const std::string& text, const std::vector<std::size_t>& places,
-                               const std::string& value) {
-    std::string whole;
-    std::size_t from = 0;
-    for (std::size_t place : places) {
-      whole.append(text, from, place - from);
-      whole += value;
-      from = place + 1;
-    }
-    return whole + text.substr(from);
-  }
-
   // Prepares the formula and compares each value's evaluation with the whole text's: return,
   // text and message. Returns whether the formula went to value steps.
   static bool expectSameAsWhole(const std::string& formula, const std::vector<std::string>& values) {
     std::vector<std::size_t> places;
-    const std::string text = withPlaces(formula, places);
+    const std::string text = withUnknownPlaces(formula, places);
     PreparedFormula prepared;
     EXPECT_EQ(prepareFormula(text, places, prepared), 1) << formula;
     for (const std::string& value : values) {
-      std::string expected = withValue(text, places, value);
+      std::string expected = withValueAt(text, places, value);
       const int expectedReturn = evaluateFormula(expected, 1);
       const std::string expectedMessage = engine.errorText;
       std::string got = "untouched";
