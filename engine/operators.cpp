@@ -564,15 +564,10 @@ void chainSteps(const std::string& operators, std::vector<ChainStep>& steps) {
     left[j] = j;
     right[j] = j + 1;
   }
-  constexpr std::size_t kClassCount = std::size(kClasses);
   std::vector<std::size_t> members[kClassCount];
   for (std::size_t j = 0; j < n; ++j) {
-    for (std::size_t k = 0; k < kClassCount; ++k) {
-      if (operators[j] == kClasses[k].first || operators[j] == kClasses[k].second) {
-        members[k].push_back(j);
-        break;
-      }
-    }
+    const std::size_t k = kClassOfChar[static_cast<unsigned char>(operators[j])];
+    if (k < kClassCount) members[k].push_back(j);
   }
   for (std::size_t k = 0; k < kClassCount; ++k) {
     if (kClasses[k].search == 1) std::reverse(members[k].begin(), members[k].end());
