@@ -49,16 +49,12 @@ int evaluateForDisplay(const std::string& formula) {
     engine.errorText = bitOperatorHint();
   if (variables.substitutionDepth > kRecursionLimit) {
     engine.errorText = chooseText("! recursion", "! rekursiv");
-  } else if (insideAnotherEvaluation) {
-    // the evaluation this one interrupted goes on with the text that the result's formatting
-    // leaves, so the result takes the whole way through its value text
-    if (engine.errorText.empty() && evaluateFormula(engine.formulaText, 1)) {
-      valueOfLastEvaluation = engine.formulaText;
-      valueTextPending = false;
-      formatResult(present.resultText, engine.formulaText);
-      return engine.errorText.empty() ? 1 : 0;
-    }
-  } else if (HeldValue held; engine.errorText.empty() && evaluateFormulaHeld(engine.formulaText, held)) {
+  } else if (HeldValue held;
+             engine.errorText.empty() &&
+             // the evaluation this one interrupted goes on with the text that the result's
+             // formatting leaves, so there the result takes the whole way through its value text
+             (insideAnotherEvaluation ? evaluateFormula(engine.formulaText, 1) != 0
+                                      : evaluateFormulaHeld(engine.formulaText, held) != 0)) {
     if (held.held) {
       heldValue = held.value;
       valueTextPending = true;
